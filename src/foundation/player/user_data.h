@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/config/item_types.h"
+#include "foundation/player/user_furniture.h"
+
+// The player's record and its parts. Every instant is in Unix seconds of the game clock.
+namespace lunora::inline foundation {
+
+/// A room that the player owns, with its size in cells.
+struct RoomData {
+  std::string userId;
+  int chapterId = 0;
+  int floorWidth = 0;
+  /// The floor's length.
+  int floorHeight = 0;
+  int wallHeight = 0;
+};
+
+/// A slot for one of the bonuses that can be chosen before a level. Its icons are in the
+/// configuration: see `GameConfigSO::FindBonus`.
+struct UserBonusData {
+  ItemsTypes type = ItemsTypes::NONE;
+  int num = 0;
+  /// Chosen for the next level.
+  bool isUsed = false;
+  int64_t unlimitedUntil = 0;
+
+  bool IsUnlimited() const;
+};
+
+/// What the settings popup switches. A volume is 0 or 1.
+struct UserSettingOOP {
+  int sound_vfx_volume = 1;
+  int music_volume = 1;
+  bool is_vibration = true;
+  bool is_noti = true;
+  int version_code = 0;
+  std::string version_name = "0.0.0";
+};
+
+/// One entry of a leaderboard.
+struct UserLeaderBoardOOP {
+  std::string id;
+  std::string user_id;
+  int gold_score = 0;
+  int star_score = 0;
+  int level_score = 0;
+  std::string name_display;
+  std::string avatar;
+  int ranking = 0;
+  int64_t timestamp = 0;
+};
+
+enum class RewardType { Furniture, Gold, Exp, Gem, Stamina, Star };
+enum class RewardSource { Buy, Fundamental, Mission, WinMatch3 };
+
+/// A reward that has been earned and not yet granted.
+struct RewardDataOOP {
+  /// For furniture, its id in the catalogue.
+  std::string id;
+  RewardType type = RewardType::Furniture;
+  RewardSource source = RewardSource::WinMatch3;
+  int quantity = 1;
+};
+
+/// The pending rewards.
+struct UserRewardDataOOP {
+  int exp_gain = 0;
+  int gold_gain = 0;
+  int star_gain = 0;
+  int stamina_gain = 0;
+  std::vector<RewardDataOOP> listRewardItem;
+};
+
+/// All of a player's progress.
+struct UserDataOOP {
+  std::string deviceId;
+  std::string userId;
+  std::string username;
+  std::string nameDisplay;
+  int exp = 0;
+  int level = 0;
+  int gold = 0;
+  int star = 0;
+  /// Pays for spins of the lucky wheel.
+  int cheese = 0;
+  /// The running number of the newest piece of furniture.
+  int lastUserFurnID = 0;
+  std::string avatar;
+  /// When unlimited lives end.
+  int64_t unlimitedLive = 0;
+  int unlockChapterIndex = 1;
+  bool canSpinFree = false;
+  /// As last worked out from `liveFullAt`.
+  int lives = 0;
+  /// When all lives are back.
+  int64_t liveFullAt = 0;
+  /// Seconds until the next life.
+  float liveRecoveryTimeRemain = 0;
+  int64_t nextFreeLuckyWheelChance = 0;
+  /// One for each chapter reached, in their order.
+  std::vector<RoomData> rooms;
+  UserLeaderBoardOOP userLeaderBoard;
+  /// Rocket, bomb and rainbow, in that order.
+  std::vector<UserBonusData> bonusData;
+  std::vector<UserBoosterData> boosterData;
+  std::vector<UserFurniturePtr> listFurniture;
+  UserRewardDataOOP userRewardData;
+  UserSettingOOP settings;
+
+  /// The first entry of that type, or null. A screen keeps the type and asks again at each use,
+  /// which stays safe when the record is replaced.
+  UserBoosterData* FindBooster(BoostType type);
+  UserBonusData* FindBonus(ItemsTypes type);
+};
+
+/// Where the player stands in the daily-login calendar. The back-end keeps it.
+struct DailyLogin {
+  int64_t timestampEndToday = 0;
+  int dayLogin = 0;
+  /// Today's reward can still be claimed.
+  bool isReceiveReward = false;
+};
+
+}  // namespace lunora::inline foundation

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/player/user_data.h"
+
+namespace lunora::inline foundation {
+
+/// The record as the text of the local save.
+std::string WriteUserData(const UserDataOOP& record);
+
+/// The record in a save's text; a missing key leaves its default. Throws when the text is not a
+/// JSON object or a value has the wrong type.
+UserDataOOP ReadUserData(std::string_view text);
+
+}  // namespace lunora::inline foundation
