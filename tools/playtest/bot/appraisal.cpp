@@ -1,0 +1,99 @@
+#include "playtest/bot/appraisal.h"
+
+#include "match3/rules/blast_areas.h"
+#include "match3/rules/board_queries.h"
+
+namespace lunora::playtest {
+
+using namespace match3;
+
+namespace {
+
+constexpr float kAnyPiece = 1;
+/// Low matches stir more of the board.
+constexpr float kPerRowDown = 0.05f;
+constexpr float kCage = 2;
+constexpr float kObstacle = 5;
+constexpr float kGoalStep = 10;
+
+// Indexed by `ItemsTypes`.
+constexpr std::array<float, 7> kKeepingWorth{0, 16, 16, 32, 40, 14, 0};
+
+}  // namespace
+
+void Strike::Add(const Strike& more) {
+  for (const GridPos pos : more.cells) {
+    if (!Lists(cells, pos)) cells.push_back(pos);
+  }
+  planes += more.planes;
+}
+
+GridPositions PiecesOfColor(const BoardState& board, int color) {
+  GridPositions pieces = board.RowByRow();
+  std::erase_if(pieces, [&](GridPos pos) { return board[pos].MatchColor() != color; });
+  return pieces;
+}
+
+Strike StrikeOf(const BoardState& board, GridPos at, ItemsTypes kind) {
+  switch (kind) {
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      return {GetRow(board, at.row)};
+    case ItemsTypes::VERTICAL_STRIPPED:
+      return {GetColumn(board, at.col)};
+    case ItemsTypes::PAINTBOMB:
+      return {GetSquaresAround(board, at, kBombReach)};
+    case ItemsTypes::RAINBOW:
+      return {PiecesOfColor(board, GetMostColor(board))};
+    case ItemsTypes::PLANE:
+      return {GetItemSides(board, at), 1};
+    default:
+      return {};
+  }
+}
+
+Appraisal::Appraisal(std::span<const TargetObject> goals, int movesLeft)
+    : goals_(goals),
+      wantsBlocks_(std::ranges::any_of(
+          goals, [](const auto& goal) { return goal.type == Target::BLOCKS && !goal.Done(); })),
+      isLastMove_(movesLeft <= 1) {}
+
+float Appraisal::Striking(const BoardState& board, Strike strike) const {
+  float worth = 0;
+  // The list grows while it is walked.
+  for (size_t i = 0; i < strike.cells.size(); ++i) {
+    const GridPos pos = strike.cells[i];
+    worth += Hitting(board, pos);
+    const auto& piece = board[pos].piece;
+    if (!piece || piece->type == ItemsTypes::INGREDIENT) continue;
+    worth -= Keeping(piece->type);
+    strike.Add(StrikeOf(board, pos, piece->type));
+    for (const GridPos side : board.Neighbors(pos)) {
+      if (IsDestroyableObstacle(board[side].type)) strike.Add({{side}});
+    }
+  }
+  return worth + static_cast<float>(strike.planes) * kGoalStep;
+}
+
+float Appraisal::Hitting(const BoardState& board, GridPos pos) const {
+  const CellState& cell = board[pos];
+  const float towardsExit = IsUnderIngredient(board, pos) ? kGoalStep : 0;
+  if (IsDestroyableObstacle(cell.type)) return kObstacle + towardsExit;
+  if (!cell.piece || cell.Holds(ItemsTypes::INGREDIENT)) return 0;
+
+  float worth = kAnyPiece + kPerRowDown * static_cast<float>(pos.row) + towardsExit;
+  if (WantsColor(goals_, cell.piece->color)) worth += kGoalStep;
+  if (cell.type == SquareTypes::BLOCK && wantsBlocks_) worth += kGoalStep;
+  if (cell.type == SquareTypes::WIREBLOCK) worth += kCage;
+  return worth;
+}
+
+float Appraisal::Keeping(ItemsTypes kind) const {
+  return isLastMove_ ? 0 : kKeepingWorth[static_cast<size_t>(kind)];
+}
+
+float Appraisal::Moving(PieceState piece, GridPos from, GridPos to) const {
+  if (piece.type != ItemsTypes::INGREDIENT) return 0;
+  return kGoalStep * static_cast<float>(to.row - from.row);
+}
+
+}  // namespace lunora::playtest
