@@ -12,6 +12,7 @@ struct BakePaths {
   std::filesystem::path assets;
   std::filesystem::path resources;
   std::filesystem::path cache;
+  std::filesystem::path soundFont;
   std::vector<std::filesystem::path> fonts;
 };
 

@@ -6,15 +6,16 @@
 #include "bake/bake.h"
 
 int main(int argc, char** argv) {
-  constexpr int kFirstFont = 4;
+  constexpr int kFirstFont = 5;
   if (argc < kFirstFont) {
-    fmt::print(stderr, "usage: lunora-bake ASSETS RESOURCES CACHE [FONT...]\n");
+    fmt::print(stderr, "usage: lunora-bake ASSETS RESOURCES CACHE SOUNDFONT [FONT...]\n");
     return EXIT_FAILURE;
   }
   try {
     const auto changes = lunora::bake::Bake({.assets = argv[1],
                                              .resources = argv[2],
                                              .cache = argv[3],
+                                             .soundFont = argv[4],
                                              .fonts = {argv + kFirstFont, argv + argc}});
     if (changes.written + changes.removed > 0) {
       fmt::print("Resources: {} written, {} removed\n", changes.written, changes.removed);
