@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace lunora::match3 {
+
+/// The level's visual effects. The first six are the bursts of the plain pieces, in the order of
+/// their colours.
+enum class Effect {
+  VFX_Game_Normal_Heart,
+  VFX_Game_Normal_Cube,
+  VFX_Game_Normal_Diamond,
+  VFX_Game_Normal_Yarn,
+  VFX_Game_Normal_GreenLeaf,
+  VFX_Game_Normal_Triangle,
+  CircleExpl,
+  Spin_Match_Glow,
+  Firework,
+  VFX_Game_Bomb,
+  VFX_Game_Roller,
+  Bomb_Fuse_Eff,
+  VFX_Game_Laser_End,
+  Laser_Lightning_VFX00,
+  Laser_Start_VFX,
+  Spinning,
+  RollerExpand,
+  VFX_Game_Beam_Flash,
+  VFX_Game_Hammer,
+  VFX_Game_Magnet,
+  MotionBlur,
+  VFX_Magic_Wand,
+  VFX_Game_Cart,
+  VFX_Game_Win_Trail,
+  VFX_Game_Trail_Glow,
+  VFX_Game_Item_Explode,
+  VFX_Game_Merge,
+  Electric_01,
+  VFX_Game_Merge_Grid,
+  VFX_Game_Shuffle_Item,
+};
+
+/// The resource path of the template of `effect`.
+std::string EffectPath(Effect effect);
+
+}  // namespace lunora::match3
