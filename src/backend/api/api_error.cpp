@@ -1,0 +1,30 @@
+#include "backend/api/api_error.h"
+
+namespace lunora::backend {
+
+const char* StatusName(Status status) {
+  switch (status) {
+    case Status::BadRequest:
+      return "Bad Request";
+    case Status::Unauthorized:
+      return "Unauthorized";
+    case Status::Forbidden:
+      return "Forbidden";
+    case Status::NotFound:
+      return "Not Found";
+    case Status::Conflict:
+      return "Conflict";
+    case Status::TooLarge:
+      return "Payload Too Large";
+    case Status::InternalError:
+      return "Internal Server Error";
+  }
+  return "Refused";
+}
+
+Json ApiError::Envelope() const {
+  return {
+      {"statusCode", status}, {"message", Json::array({what()})}, {"error", StatusName(status)}};
+}
+
+}  // namespace lunora::backend

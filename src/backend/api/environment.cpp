@@ -1,0 +1,24 @@
+#include "backend/api/environment.h"
+
+#include "backend/support/crypto.h"
+#include "backend/support/files.h"
+
+namespace lunora::backend {
+namespace {
+
+constexpr std::size_t kProductionKeyLength = 46;
+constexpr std::size_t kDevelopmentKeyLength = 49;
+
+}  // namespace
+
+SigningKeys LoadSigningKeys(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(file)) {
+    const Json made = {{"production", RandomText(kProductionKeyLength)},
+                       {"development", RandomText(kDevelopmentKeyLength)}};
+    WritePrivateFile(file, made.dump());
+  }
+  const Json keys = ReadJsonFile(file);
+  return {keys.at("production"), keys.at("development")};
+}
+
+}  // namespace lunora::backend

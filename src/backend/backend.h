@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace lunora::backend {
+
+class Api;
+
+/// Gives the time in Unix seconds. It is called from the server's threads.
+using Clock = std::function<std::int64_t()>;
+
+std::int64_t SystemTime();
+
+/// Where a back-end keeps its data and how it is reached.
+struct Options {
+  std::filesystem::path data;       ///< Databases and signing keys; made when missing.
+  std::filesystem::path resources;  ///< The baked resources: configuration, bundles, pages.
+  std::string host = "127.0.0.1";
+  int port = 0;                       ///< 0 takes a free port.
+  std::filesystem::path certificate;  ///< With `privateKey`, both PEM, turns on HTTPS.
+  std::filesystem::path privateKey;
+  Clock clock = SystemTime;
+};
+
+/// The game's back-end: an HTTP server on threads of its own, listening from its construction to
+/// its destruction. The game embeds one when no hosts are set, and lunora-backend runs one for
+/// several players.
+class Backend {
+ public:
+  /// Throws when the configuration, the data folder, the certificate or the address is unusable.
+  explicit Backend(const Options& options);
+  ~Backend();
+
+  /// Such as "http://127.0.0.1:40123".
+  const std::string& Origin() const { return origin_; }
+
+  /// The text of a settings.json that points a game at this back-end. It holds the signing keys.
+  std::string ClientSettings() const;
+
+ private:
+  std::unique_ptr<Api> api_;
+  std::unique_ptr<httplib::Server> server_;
+  std::string origin_;
+  std::thread listener_;
+};
+
+}  // namespace lunora::backend

@@ -1,0 +1,47 @@
+#include "backend/endpoints/endpoints.h"
+
+namespace lunora::backend {
+namespace {
+
+constexpr int kNewFloorSize = 16;
+constexpr int kNewWallHeight = 10;
+/// No side of a room grows past this.
+constexpr int kMaxSize = 28;
+
+}  // namespace
+
+void AddRoom(Database& db, const std::string& userId, int chapterId) {
+  db.Run("INSERT INTO rooms VALUES (?, ?, ?, ?, ?)", userId, chapterId, kNewFloorSize,
+         kNewFloorSize, kNewWallHeight);
+}
+
+Json RoomsOf(const Call& call) {
+  return call.db.Rows("SELECT * FROM rooms WHERE userId = ? ORDER BY chapterId", call.userId);
+}
+
+Json CreateRoom(const Call& call) {
+  const int chapterId = call.Body().Int("chapterId");
+  if (chapterId != std::ssize(RoomsOf(call))) {
+    throw ApiError(Status::Conflict, "Rooms are opened in order");
+  }
+  AddRoom(call.db, call.userId, chapterId);
+  return RoomsOf(call).back();
+}
+
+/// The sizes in the request say by how much the room grows.
+Json GrowRoom(const Call& call) {
+  const Fields body = call.Body();
+  const int chapterId = body.Int("chapterId");
+  const Json room = call.db.Row(
+      "UPDATE rooms SET floorWidth = floorWidth + ?, floorHeight = floorHeight + ?, "
+      "wallHeight = wallHeight + ? WHERE userId = ? AND chapterId = ? RETURNING *",
+      body.Int("floorWidth", 0), body.Int("floorHeight", 0), body.Int("wallHeight", 0), call.userId,
+      chapterId);
+  if (room.is_null()) throw ApiError(Status::NotFound, "There is no such room");
+  for (const char* side : {"floorWidth", "floorHeight", "wallHeight"}) {
+    if (room.at(side) > kMaxSize) throw ApiError(Status::Conflict, "The room cannot grow further");
+  }
+  return room;
+}
+
+}  // namespace lunora::backend

@@ -1,0 +1,103 @@
+#include "backend/http_routes.h"
+
+#include <fmt/chrono.h>
+#include <httplib.h>
+
+#include "backend/api/api.h"
+#include "backend/api/api_error.h"
+
+namespace lunora::backend {
+namespace {
+
+/// Room for more than ten thousand pieces of furniture, the largest thing a game sends.
+constexpr std::size_t kMaxBodyBytes = 4 << 20;
+constexpr char kJsonType[] = "application/json";
+
+void Refuse(httplib::Response& response, const ApiError& error) {
+  response.status = static_cast<int>(error.status);
+  response.set_content(error.Envelope().dump(), kJsonType);
+}
+
+/// Counts the bytes itself, as the server's own limit passes over chunked and compressed bodies.
+std::string ReadBody(const httplib::Request& request, const httplib::Response& response,
+                     const httplib::ContentReader& reader) {
+  if (request.is_multipart_form_data()) throw ApiError(Status::BadRequest, "Expected JSON");
+  std::string body;
+  const bool whole = reader([&body](const char* data, std::size_t size) {
+    body.append(data, size);
+    return body.size() <= kMaxBodyBytes;
+  });
+  if (body.size() > kMaxBodyBytes || response.status == static_cast<int>(Status::TooLarge)) {
+    throw ApiError(Status::TooLarge, "The request is too large");
+  }
+  if (!whole) throw ApiError(Status::BadRequest, "The request is incomplete");
+  return body;
+}
+
+void Answer(Api& api, const Environment& environment, const Endpoint& endpoint,
+            const httplib::Request& http, std::string body, httplib::Response& response) {
+  const Request request{.query = {http.params.begin(), http.params.end()},
+                        .authorization = http.get_header_value("Authorization"),
+                        .signature = http.get_header_value("X-Lunora-home-Signature"),
+                        .body = std::move(body)};
+  const Json reply = {{"data", api.Serve(environment, endpoint, request)}};
+  response.set_content(reply.dump(), kJsonType);
+}
+
+void AddErrorHandlers(httplib::Server& server) {
+  server.set_exception_handler(
+      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr thrown) {
+        try {
+          std::rethrow_exception(thrown);
+        } catch (const ApiError& error) {
+          Refuse(response, error);
+        } catch (const std::exception& error) {
+          fmt::print(stderr, "back-end: {} failed: {}\n", request.path, error.what());
+          Refuse(response, ApiError(Status::InternalError, "Something went wrong"));
+        }
+      });
+  // What the server refuses by itself (an unknown path, a broken request line) has no body yet.
+  const httplib::Server::Handler addEnvelope = [](const httplib::Request&,
+                                                  httplib::Response& response) {
+    if (!response.body.empty()) return;
+    const auto status = static_cast<Status>(response.status);
+    Refuse(response, ApiError(status, StatusName(status)));
+  };
+  server.set_error_handler(addEnvelope);
+}
+
+}  // namespace
+
+void AddApiRoutes(httplib::Server& server, Api& api) {
+  server.set_payload_max_length(kMaxBodyBytes);
+  AddErrorHandlers(server);
+  for (const Environment& environment : kEnvironments) {
+    for (const Endpoint& endpoint : Endpoints()) {
+      const std::string path = fmt::format("{}{}", environment.basePath, endpoint.path);
+      if (endpoint.method == Method::Get) {
+        server.Get(path, [&](const httplib::Request& request, httplib::Response& response) {
+          Answer(api, environment, endpoint, request, "", response);
+        });
+      } else {
+        server.Post(path, [&](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& reader) {
+          Answer(api, environment, endpoint, request, ReadBody(request, response, reader),
+                 response);
+        });
+      }
+    }
+  }
+}
+
+void AddWebRoutes(httplib::Server& server, const std::filesystem::path& resources, Clock clock) {
+  server.set_mount_point(kBundlesPath, resources / "bundles");
+  server.set_mount_point(kPolicyPath, resources / "backend/policy");
+  server.Get(kTimePath, [clock](const httplib::Request&, httplib::Response& response) {
+    const std::time_t now = clock();
+    const Json reply = {{"datetime", fmt::format("{:%FT%T%z}", fmt::localtime(now))},
+                        {"utc_datetime", fmt::format("{:%FT%T}+0000", fmt::gmtime(now))}};
+    response.set_content(reply.dump(), kJsonType);
+  });
+}
+
+}  // namespace lunora::backend

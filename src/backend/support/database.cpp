@@ -1,0 +1,71 @@
+#include "backend/support/database.h"
+
+namespace lunora::backend {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// Columns that are sent to the game carry the names that they have on the wire.
+constexpr char kSchema[] = R"(
+PRAGMA journal_mode = WAL;
+PRAGMA synchronous = FULL;
+PRAGMA foreign_keys = ON;
+BEGIN;
+CREATE TABLE IF NOT EXISTS players (
+  userId TEXT PRIMARY KEY, device TEXT NOT NULL UNIQUE, nameDisplay TEXT NOT NULL,
+  avatar TEXT DEFAULT 'anonymous', exp INTEGER DEFAULT 0, level INTEGER DEFAULT 1,
+  gold INTEGER DEFAULT 0, star INTEGER DEFAULT 0, liveFullAt INTEGER DEFAULT 0,
+  lastUserFurnID INTEGER DEFAULT 0,
+  unlimitedLives INTEGER DEFAULT 0, unlimitedRocket INTEGER DEFAULT 0,
+  unlimitedBomb INTEGER DEFAULT 0, unlimitedRainbow INTEGER DEFAULT 0,
+  furniture TEXT DEFAULT '[]', dailyClaims INTEGER DEFAULT 0, nextClaimAt INTEGER DEFAULT 0);
+CREATE TABLE IF NOT EXISTS tokens (
+  hash TEXT PRIMARY KEY, kind TEXT NOT NULL, userId TEXT NOT NULL REFERENCES players,
+  expiresAt INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS tokensByExpiry ON tokens (expiresAt);
+CREATE TABLE IF NOT EXISTS items (
+  userId TEXT REFERENCES players, typePlay INTEGER, typeItem INTEGER, quantity INTEGER NOT NULL,
+  PRIMARY KEY (userId, typePlay, typeItem));
+CREATE TABLE IF NOT EXISTS rooms (
+  userId TEXT REFERENCES players, chapterId INTEGER,
+  floorWidth INTEGER NOT NULL, floorHeight INTEGER NOT NULL, wallHeight INTEGER NOT NULL,
+  PRIMARY KEY (userId, chapterId));
+CREATE TABLE IF NOT EXISTS scores (
+  endsAt INTEGER, board TEXT, userId TEXT REFERENCES players,
+  goldScore INTEGER NOT NULL, levelScore INTEGER NOT NULL, timestamp INTEGER NOT NULL,
+  PRIMARY KEY (endsAt, board, userId));
+CREATE TABLE IF NOT EXISTS notifications (
+  id INTEGER PRIMARY KEY, userId TEXT NOT NULL REFERENCES players,
+  title TEXT NOT NULL, description TEXT NOT NULL, timestamp INTEGER NOT NULL, reward TEXT NOT NULL,
+  isRead INTEGER DEFAULT 0, isCredited INTEGER DEFAULT 0);
+CREATE INDEX IF NOT EXISTS notificationsByPlayer ON notifications (userId);
+CREATE TABLE IF NOT EXISTS payments (
+  userId TEXT REFERENCES players, paymentId TEXT, iapId TEXT NOT NULL,
+  paymentTime INTEGER NOT NULL, reward TEXT NOT NULL,
+  PRIMARY KEY (userId, paymentId));
+COMMIT;
+)";
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+  connection_.exec(kSchema);
+}
+
+Json Database::ReadRows(SQLite::Statement statement) {
+  Json rows = Json::array();
+  while (statement.executeStep()) {
+    Json& row = rows.emplace_back();
+    for (int i = 0; i < statement.getColumnCount(); ++i) {
+      const SQLite::Column column = statement.getColumn(i);
+      row[column.getName()] =
+          column.isInteger() ? Json(column.getInt64()) : Json(column.getString());
+    }
+  }
+  return rows;
+}
+
+}  // namespace lunora::backend

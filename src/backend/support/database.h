@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/VariadicBind.h>
+
+#include <filesystem>
+
+#include "backend/support/files.h"
+
+namespace lunora::backend {
+
+/// One environment's players, in an SQLite file. Statements are fixed texts, and every value is
+/// bound as a parameter.
+class Database {
+ public:
+  /// Opens the file, making it and its tables when they are missing.
+  explicit Database(const std::filesystem::path& file);
+
+  /// Runs a statement that changes rows, and gives how many it changed.
+  template <class... Values>
+  int Run(const char* sql, const Values&... values) {
+    return Prepare(sql, values...).exec();
+  }
+
+  /// The rows of a query: an array of objects whose keys are the columns' names.
+  template <class... Values>
+  Json Rows(const char* sql, const Values&... values) {
+    return ReadRows(Prepare(sql, values...));
+  }
+
+  /// The first row of a query, or null.
+  template <class... Values>
+  Json Row(const char* sql, const Values&... values) {
+    const Json rows = Rows(sql, values...);
+    return rows.empty() ? Json() : rows.front();
+  }
+
+  SQLite::Database& Connection() { return connection_; }
+
+ private:
+  template <class... Values>
+  SQLite::Statement Prepare(const char* sql, const Values&... values) {
+    SQLite::Statement statement(connection_, sql);
+    SQLite::bind(statement, values...);
+    return statement;
+  }
+
+  static Json ReadRows(SQLite::Statement statement);
+
+  SQLite::Database connection_;
+};
+
+}  // namespace lunora::backend
