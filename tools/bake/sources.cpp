@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "bake/core/files.h"
+#include "bake/furniture/catalogue.h"
 
 namespace lunora::bake {
 namespace {
@@ -33,6 +34,7 @@ Sources ReadSources(const fs::path& assets) {
   AddSprites(assets / "sprites", sources);
   AddCopies(assets / "data", "", sources);
   AddCopies(assets / "backend", "backend/", sources);
+  if (fs::exists(assets / "furniture")) furniture::AddFurniture(assets / "furniture", sources);
   return sources;
 }
 
