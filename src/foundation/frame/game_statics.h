@@ -1,12 +1,14 @@
 #pragma once
 
+#include "foundation/frame/sorting_layers.h"
+
 /// Names that the room, the save, the back-end and the store agree on.
 namespace lunora::inline foundation::GameStatics {
 
-inline constexpr char SORTING_LAYER_TEMP_OBJECT_NAME[] = "TempObject";
-inline constexpr char SORTING_LAYER_FURNITURES_NAME[] = "Furnitures";
-inline constexpr char SORTING_LAYER_FLOOR_GROUND_NAME[] = "FloorGround";
-inline constexpr char SORTING_LAYER_MAT_GROUND_NAME[] = "MatGround";
+inline constexpr int SORTING_LAYER_TEMP_OBJECT_NAME = SortingLayer::TempObject;
+inline constexpr int SORTING_LAYER_FURNITURES_NAME = SortingLayer::Furnitures;
+inline constexpr int SORTING_LAYER_FLOOR_GROUND_NAME = SortingLayer::FloorGround;
+inline constexpr int SORTING_LAYER_MAT_GROUND_NAME = SortingLayer::MatGround;
 inline constexpr int SORTING_LAYER_ORDER_TEMP_FURN = 100;
 
 /// The picking layer of furniture, as a mask.

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace lunora::inline engine {
+
+/// The device's time.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  /// Seconds from some fixed moment; never goes back.
+  virtual double SteadySeconds() const = 0;
+  virtual double UnixSeconds() const = 0;
+};
+
+}  // namespace lunora::inline engine

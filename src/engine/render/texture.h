@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+namespace lunora::inline engine {
+
+/// A picture that sprites or glyphs are cut from. It only says where its pixels come from: the
+/// graphics device loads them when it first draws it, so a game that is not drawn loads none.
+struct Texture {
+  glm::ivec2 size{0};
+  /// One of these three is set: a PNG file, a PNG in memory, or the coverage of white pixels.
+  std::filesystem::path file;
+  std::string png;
+  std::vector<std::uint8_t> coverage;
+  /// Raised whenever `coverage` changes.
+  unsigned revision = 0;
+};
+
+}  // namespace lunora::inline engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/motion/animator.h"
+#include "foundation/frame/scene_name.h"
+#include "foundation/frame/singleton.h"
+
+namespace lunora::inline foundation {
+
+/// Changes the scene behind the loading overlay.
+class SceneLoadManager : public Singleton<SceneLoadManager> {
+ public:
+  static constexpr std::string_view NameAnimStartLoad = "start";
+
+  Ref<Animator> sceneLoadAnimator;
+  Ref<GameObject> sceneLoaderUI;
+  float loadTime = 2;
+  /// From `LoadScene` until the overlay has gone again.
+  bool isTrasitioning = false;
+
+  void LoadScene(SceneName sceneName);
+  void FinishLoading() { isTrasitioning = false; }
+
+ private:
+  void Start() override;
+  Routine IELoadScene(SceneName sceneName);
+};
+
+/// Adds the persistent `SceneLoadManager` with its overlay.
+void BuildSceneLoader(GameObject& scene);
+
+}  // namespace lunora::inline foundation
