@@ -1,0 +1,46 @@
+#include "foundation/player/user_data_json.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+namespace lunora {
+namespace {
+
+// Every saved field, none at its default, in the order that saves on players' devices have.
+constexpr char kSave[] = R"({
+  "deviceId": "d", "userId": "u", "username": "n", "nameDisplay": "Ánh \"A\"", "exp": 1, "level": 2,
+  "gold": -3, "star": 4, "cheese": 5, "lastUserFurnID": 6, "avatar": "a",
+  "unlimitedLive": 9007199254740993, "unlockChapterIndex": 7, "canSpinFree": true, "lives": 3,
+  "liveFullAt": 4102444800, "liveRecoveryTimeRemain": 8.5, "nextFreeLuckyWheelChance": 9,
+  "rooms": [{"userId": "u", "chapterId": 1, "floorWidth": 16, "floorHeight": 20, "wallHeight": 10}],
+  "userLeaderBoard": {"id": "i", "user_id": "u", "gold_score": 1, "star_score": 2, "level_score": 3,
+                      "name_display": "n", "avatar": "a", "ranking": 4, "timestamp": 5},
+  "bonusData": [{"type": 3, "num": 2, "isUsed": true, "unlimitedUntil": 11}],
+  "boosterData": [{"boostType": 2, "num": 4}],
+  "listFurniture": [{"id": "c.bed", "idUserFurn": "d_6", "position": {"x": -3, "y": -4, "z": 0},
+                     "currentColor": "B", "currentRotation": 2, "isPlaced": true,
+                     "placedInChapter": 1, "wallDirection": 1}],
+  "userRewardData": {"exp_gain": 1, "gold_gain": 2, "star_gain": 3, "stamina_gain": 4,
+                     "listRewardItem": [{"id": "x", "type": 1, "source": 0, "quantity": 5}]},
+  "settings": {"sound_vfx_volume": 0, "music_volume": 0, "is_vibration": false, "is_noti": false,
+               "version_code": 3, "version_name": "1.2.3"}})";
+
+TEST(UserDataJson, KeepsEveryFieldInItsOrder) {
+  EXPECT_EQ(WriteUserData(ReadUserData(kSave)), nlohmann::ordered_json::parse(kSave).dump());
+}
+
+TEST(UserDataJson, GivesDefaultsForMissingKeysAndHoldsNumbersInRange) {
+  const UserDataOOP record = ReadUserData(R"({"gold": 1e30, "listFurniture": [{"id": "a"}]})");
+  EXPECT_EQ(record.gold, INT_MAX);
+  EXPECT_EQ(record.settings.music_volume, 1);
+  EXPECT_EQ(record.listFurniture.at(0)->currentColor, "A");
+}
+
+TEST(UserDataJson, SavesANameThatIsNotUtf8) {
+  EXPECT_EQ(ReadUserData(WriteUserData({.nameDisplay = "a\xff", .gold = 7})).gold, 7);
+}
+
+}  // namespace
+}  // namespace lunora
