@@ -8,9 +8,12 @@ namespace lunora::inline engine {
 /// The orthographic view of the world, centred on its object.
 class Camera : public Component {
  public:
+  static constexpr float kDefaultSize = 5;
+  static Color DefaultBackground() { return Rgb(0x3b1740); }
+
   /// Half the height of the view, in world units.
-  float size = 5;
-  Color background = Rgb(0x3b1740);
+  float size = kDefaultSize;
+  Color background = DefaultBackground();
 
   /// The camera that was enabled last.
   static Ref<Camera> Main();

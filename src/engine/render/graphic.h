@@ -3,12 +3,11 @@
 #include <optional>
 
 #include "engine/math/color.h"
+#include "engine/render/blend.h"
 #include "engine/render/sorting.h"
 #include "engine/scene/component.h"
 
 namespace lunora::inline engine {
-
-enum class Blend { Normal, Additive };
 
 /// Base of the components that draw. A subclass overrides `Draw`.
 class Graphic : public Component {

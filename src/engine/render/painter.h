@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/render/graphic.h"
 #include "engine/render/inherited.h"
 #include "engine/render/sprite.h"
@@ -13,7 +11,8 @@ class QuadQueue;
 /// What a `Graphic` draws with. All coordinates are its object's own.
 class Painter {
  public:
-  Painter(QuadQueue& queue, const Inherited& inherited) : queue_(queue), inherited_(inherited) {}
+  Painter(QuadQueue& queue, const Inherited& inherited, float screenHeight)
+      : queue_(queue), inherited_(inherited), screenHeight_(screenHeight) {}
 
   /// The object's rectangle.
   const Rect& Area() const { return inherited_.rect; }
@@ -33,6 +32,7 @@ class Painter {
  private:
   QuadQueue& queue_;
   const Inherited& inherited_;
+  float screenHeight_;
 };
 
 }  // namespace lunora::inline engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace lunora::inline engine {
 
 /// A picture that sprites or glyphs are cut from. It only says where its pixels come from: the
 /// graphics device loads them when it first draws it, so a game that is not drawn loads none.
-struct Texture {
+struct Texture : std::enable_shared_from_this<Texture> {
   glm::ivec2 size{0};
   /// One of these three is set: a PNG file, a PNG in memory, or the coverage of white pixels.
   std::filesystem::path file;

@@ -21,5 +21,7 @@ void DeleteAll();
 
 /// Writes the changes now, and tells whether they are on the disk.
 bool Save();
+/// The same, but a write that failed is not tried again until the next change.
+void SaveIfChanged();
 
 }  // namespace lunora::inline engine::Prefs

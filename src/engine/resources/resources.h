@@ -17,6 +17,8 @@ void Mount(std::vector<std::filesystem::path> folders);
 
 /// The file behind `path`, without a log line if there is none.
 std::optional<std::filesystem::path> Locate(std::string_view path);
+/// The same for a file that should be there.
+std::optional<std::filesystem::path> Require(std::string_view path);
 
 /// The content of a file. `path` includes the extension.
 std::optional<std::string> Text(std::string_view path);
@@ -26,5 +28,8 @@ SpritePtr LoadSprite(std::string_view path);
 SpritePtr FindSprite(std::string_view path);
 /// Every sprite in `folder` and below, by path.
 std::vector<SpritePtr> LoadSprites(std::string_view folder);
+
+/// The paths that were asked for in vain.
+std::vector<std::string> Missing();
 
 }  // namespace lunora::inline engine::Resources

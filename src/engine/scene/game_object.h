@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,8 @@ class GameObject : public Tracked, public Place {
   bool IsActiveSelf() const { return activeSelf_; }
   /// Whether it and all its ancestors are active.
   bool IsActive() const { return active_; }
+  /// Keeps it inactive while `build` works on it, whatever that does to `IsActiveSelf`.
+  void BuildAsleep(const std::function<void(GameObject&)>& build);
 
   /// Removes the object and all below it at the end of the frame.
   void Destroy();
@@ -158,6 +161,7 @@ class GameObject : public Tracked, public Place {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool active_ = true;
+  bool asleep_ = false;
   bool destroyed_ = false;
 };
 

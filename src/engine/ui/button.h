@@ -27,7 +27,7 @@ class Button : public PointerTarget {
   float Depth() const;
 
   bool pressed_ = false;
-  double changedAt_ = -1;
+  double releasedAt_ = -1;
 };
 
 }  // namespace lunora::inline engine

@@ -21,6 +21,7 @@ class PointerTarget : public Component {
   Signal<bool> onHover;
 
   virtual bool TakesClicks() const { return onTap.HasListeners(); }
+  bool TakesHover() const { return onHover.HasListeners(); }
   /// Whether a click would do anything.
   virtual bool IsInteractable() const { return true; }
 
