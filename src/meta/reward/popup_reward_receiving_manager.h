@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "foundation/config/rewards.h"
+#include "foundation/popups/popups.h"
+
+namespace lunora::meta {
+
+/// One thing to show as received.
+struct RewardDisplayItem {
+  SpritePtr icon;
+  /// Shown on the tile as it stands.
+  std::string quantity;
+  /// Appended to the message.
+  std::string name;
+};
+
+/// What the reward popup asks of the home, as `Service<RewardEvents>()`.
+struct RewardEvents {
+  Signal<> inventoryRequested;
+  /// It was tapped away during the tutorial, upon which the furniture shop closes too.
+  Signal<> dismissedInTutorial;
+};
+
+/// One tile of the reward popup.
+class ItemReceivingController : public Component {
+ public:
+  Ref<Image> icon;
+  Ref<Label> textQuantity;
+
+  void SetIcon(SpritePtr sprite) { icon->sprite = std::move(sprite); }
+  void SetQuantity(std::string quantity) { textQuantity->text = std::move(quantity); }
+  void SetBonusReward(const BonusReward& reward);
+};
+
+/// Shows what the player has just received. It grants nothing: callers grant before they show it,
+/// and grant the second half of a doubled prize when it calls back.
+class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
+ public:
+  enum class Type { RECEIVE_REWARD, RECEIVE_ITEM_BOUGHT, RANK_REWARD };
+
+  static constexpr PopupTemplate kTemplate{"Prefabs/LuckyWheel/PopupRewardReceiving",
+                                           PopupCanvas::Three};
+  static constexpr std::size_t maxPerRow = 9;
+
+  /// The first and the second row of tiles.
+  Ref<GameObject> listItemHolder;
+  Ref<GameObject> secondListItemHolder;
+  /// A purchase's part, with its message and its two buttons.
+  Ref<GameObject> buyPanel;
+  Ref<Label> contentText;
+  Ref<GameObject> buyButtons;
+  /// A prize's part, and on top of that a rank's.
+  Ref<GameObject> luckyPanel;
+  Ref<GameObject> leaderboard;
+  Ref<Label> leaderboardContent;
+  Ref<Button> doubleRewardBtn;
+  std::vector<Ref<ItemReceivingController>> listItem;
+
+  /// `callback` runs when it closes. With `isDouble` it offers an ad, after which `doubleReward`
+  /// runs. `content` heads the message. It waits for a popup that is still opening.
+  static void Show(std::vector<RewardDisplayItem> value, Type type, Action callback = {},
+                   Action doubleReward = {}, bool isDouble = false, std::string content = {});
+
+  void Appear() override;
+  void Disappear(Action closed = {}) override;
+  void SetData(std::vector<RewardDisplayItem> value, Type shown, Action callback, bool isDouble);
+  void InitUI(Action doubling, const std::string& content);
+
+  void ButtonLeftEvent();
+  void ButtonRightEvent();
+  void DoubleRewardClick();
+  void OnPointerClick();
+
+ private:
+  ItemReceivingController& Tile(std::size_t index);
+  void Double();
+
+  Type type = Type::RECEIVE_REWARD;
+  std::vector<RewardDisplayItem> data;
+  Action doubleReward;
+  Action onClose;
+};
+
+void BuildPopupRewardReceiving(GameObject& object);
+/// Adds a tile to `row`.
+ItemReceivingController& BuildRewardTile(GameObject& row);
+
+}  // namespace lunora::meta
