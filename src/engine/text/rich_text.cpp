@@ -55,6 +55,8 @@ class Parser {
     if (const auto color = Argument(tag, "color=")) return Push(colors_, ReadColor(*color));
     if (const auto name = Argument(tag, "sprite name=")) {
       Add(0).sprite = *name;
+    } else if (const auto index = Argument(tag, "sprite index=")) {
+      Add(0).sprite = "index_" + std::string(*index);
     } else if (tag == "/size") {
       if (sizes_.size() > 1) sizes_.pop_back();
     } else if (tag == "/color") {

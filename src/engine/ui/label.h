@@ -14,7 +14,7 @@ struct TextLayout;
 /// object down (by 0.01, say) and keep the font size at what it would be on a canvas.
 ///
 /// Rich text knows `<size=48>`, `<size=150%>`, `<color=#rrggbb>`, their closing tags, `<br>`, and
-/// `<sprite name="coin">` for the sprite "Icons/coin".
+/// `<sprite name="coin">` for the sprite "Icons/coin" (`<sprite index=0>` is "Icons/index_0").
 class Label : public Graphic {
  public:
   Label() = default;
