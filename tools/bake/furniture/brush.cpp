@@ -20,8 +20,17 @@ Contour Shifted(Contour contour, glm::vec2 offset) {
 
 Contour Brush::Patch(const Contour& shape, std::optional<Colour> bottom) {
   Contour face = frame_.Pixels(shape, 0);
-  canvas_.Fill(face, bottom ? Downwards(BoundsOf(face), OnPlane(colour_), OnPlane(*bottom))
-                            : ToHex(OnPlane(colour_)));
+  if (!bottom) {
+    canvas_.Fill(face, ToHex(OnPlane(colour_)));
+    return face;
+  }
+  // The fade runs square to the plane's x axis, so that strips of wallpaper match side by side.
+  const Bounds area = BoundsOf(shape);
+  const glm::vec2 along = glm::normalize(Project(frame_.Axis(0)));
+  const glm::vec2 across(-along.y, along.x);
+  const glm::vec2 from = frame_.Pixel({area.max, 0});
+  const glm::vec2 to = from + across * glm::dot(frame_.Pixel({area.min, 0}) - from, across);
+  canvas_.Fill(face, canvas_.Linear(from, to, {{0, OnPlane(colour_)}, {1, OnPlane(*bottom)}}));
   return face;
 }
 

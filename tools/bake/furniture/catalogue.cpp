@@ -104,8 +104,8 @@ class Workshop {
       if (drawing.canvas.Extent().Empty()) throw ScriptError(piece.place, "nothing is painted");
       const std::string name = SpriteName(piece, variant);
       sources_.sprites.push_back(collection.sprites.Sprite(name, RoomSprite(piece, drawing)));
-      sources_.sprites.push_back(
-          collection.icons.Sprite(name, Icon(drawing, variant == 0 ? kIconSide : kSwatchSide)));
+      sources_.sprites.push_back(collection.icons.Sprite(
+          name, Icon(piece, drawing, variant == 0 ? kIconSide : kSwatchSide)));
     }
     entries_.push_back(CatalogueEntry(piece));
   }

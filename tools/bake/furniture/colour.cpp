@@ -9,7 +9,8 @@
 namespace lunora::bake::furniture {
 namespace {
 
-constexpr float kOutlineTone = -0.6F;
+constexpr float kOutlineTone = -0.68F;
+constexpr float kBlack = 0.01F;
 constexpr float kTopTone = 0.2F;
 constexpr float kSideTone = -0.24F;
 constexpr float kAvertedTone = -0.2F;
@@ -27,9 +28,11 @@ unsigned ParseDigits(std::string_view digits, int base) {
 }  // namespace
 
 Colour Tone(Colour colour, float amount) {
-  // Squaring keeps a shade saturated, where plum alone would turn it muddy.
+  // Both ends keep some of the hue: cream alone turns blue grey, and plum alone turns all muddy.
+  const float peak = std::max({colour.r, colour.g, colour.b, kBlack});
+  const Colour lightest = glm::mix(colour / peak, kCream, 0.72F);
   const Colour deepest = glm::mix(colour * colour * colour, kPlum, 0.75F);
-  return glm::mix(colour, amount > 0 ? kCream : deepest, std::min(std::abs(amount), 1.0F));
+  return glm::mix(colour, amount > 0 ? lightest : deepest, std::min(std::abs(amount), 1.0F));
 }
 
 Colour OutlineOf(Colour colour) {

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kCornerSteps = 6;
-constexpr int kCurveSteps = 10;
-constexpr int kOvalSteps = 40;
+constexpr int kCurveSteps = 16;
+constexpr int kOvalSteps = 48;
 constexpr int kBumpSteps = 8;
 /// The depth of a scallop as a share of the angle that it spans.
 constexpr float kBumpDepth = 0.24F;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace lunora::bake::furniture {
 namespace {
@@ -13,6 +14,12 @@ constexpr float kShadowBlur = 4;
 constexpr float kShadowAlpha = 0.3F;
 constexpr glm::vec2 kShadowDrift{0.1F, 0.04F};
 constexpr float kIconMargin = 0.03F;
+constexpr float kSlabHeight = 0.45F;
+constexpr float kSlabLip = 0.06F;
+constexpr Colour kSlabColour{0.66F, 0.4F, 0.24F};
+constexpr float kLeftWallShade = 0.13F;
+constexpr float kCornerLine = 4;
+constexpr float kCornerLineAlpha = 0.5F;
 
 std::string Document(glm::vec2 size, const std::string& attributes, const std::string& transform,
                      const std::string& elements) {
@@ -48,6 +55,30 @@ Canvas FloorShadow(const Piece& piece, const Drawing& drawing) {
   return canvas;
 }
 
+std::string RoomCorner(const Piece& wallpaper, const std::string& rightWall) {
+  const glm::vec2 size = wallpaper.size;
+  const auto wall = [size](glm::vec3 along) {
+    const glm::vec3 up(0, 0, size.y);
+    return Contour{Project(up), Project({}), Project(along), Project(along + up), Project(up)};
+  };
+  Canvas edges('e');
+  edges.Fill(wall({0, size.x, 0}), ToHex(kPlum), kLeftWallShade);
+  edges.Stroke(wall({0, size.x, 0}), kPlum, kCornerLine, kCornerLineAlpha);
+  edges.Stroke(wall({size.x, 0, 0}), kPlum, kCornerLine, kCornerLineAlpha);
+  return fmt::format(R"svg(<g id="wall">{}</g><use href="#wall" transform="scale(-1 1)"/>{})svg",
+                     rightWall, edges.Elements());
+}
+
+/// What a floor's icon lies on, as a pale floor alone would melt into the paper of a card.
+Canvas Slab(const Piece& floor) {
+  Drawing slab{.canvas = Canvas('s')};
+  const Frame sunk{glm::translate(glm::mat4(1), {0, 0, -kSlabHeight})};
+  const glm::vec2 size = glm::vec2(floor.size) + 2 * kSlabLip;
+  Brush(slab, sunk, kSlabColour)
+      .Prism(RoundedRect(glm::vec2(-kSlabLip), size, kSlabLip), kSlabHeight);
+  return slab.canvas;
+}
+
 }  // namespace
 
 std::string RoomSprite(const Piece& piece, const Drawing& drawing) {
@@ -76,13 +107,23 @@ std::string RoomSprite(const Piece& piece, const Drawing& drawing) {
       shadow.Elements() + drawing.canvas.Elements());
 }
 
-std::string Icon(const Drawing& drawing, int side) {
-  const Bounds& extent = drawing.canvas.Extent();
+std::string Icon(const Piece& piece, const Drawing& drawing, int side) {
+  Bounds extent = drawing.canvas.Extent();
+  std::string elements = drawing.canvas.Elements();
+  // One strip of wallpaper would be a sliver, so its icon shows the corner of a room.
+  if (piece.layer == Layer::WallPaint) {
+    extent.min.x = -extent.max.x;
+    elements = RoomCorner(piece, elements);
+  } else if (piece.layer == Layer::GroundFloor) {
+    const Canvas slab = Slab(piece);
+    extent = slab.Extent();
+    elements = slab.Elements() + elements;
+  }
   const glm::vec2 size(static_cast<float>(side));
   const float scale = size.x * (1 - 2 * kIconMargin) / std::max(extent.Size().x, extent.Size().y);
   const glm::vec2 shift = size / 2.0F - scale * extent.Centre();
   return Document(size, "", fmt::format("matrix({0} 0 0 {0} {1} {2})", scale, shift.x, shift.y),
-                  drawing.canvas.Elements());
+                  elements);
 }
 
 }  // namespace lunora::bake::furniture

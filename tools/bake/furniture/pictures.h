@@ -12,6 +12,6 @@ namespace lunora::bake::furniture {
 std::string RoomSprite(const Piece& piece, const Drawing& drawing);
 
 /// The drawing fitted into a square SVG of `side` pixels.
-std::string Icon(const Drawing& drawing, int side);
+std::string Icon(const Piece& piece, const Drawing& drawing, int side);
 
 }  // namespace lunora::bake::furniture
