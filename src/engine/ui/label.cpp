@@ -39,6 +39,11 @@ const TextLayout& Label::Layout(Vec2 bounds) const {
   return cache_->layout;
 }
 
+SpritePtr Label::InlineSprite(const std::string& name) const {
+  const SpritePtr own = findSprite ? findSprite(name) : nullptr;
+  return own ? own : Resources::LoadSprite("Icons/" + name);
+}
+
 void Label::Draw(Painter& painter) const {
   if (text.empty()) return;
   const Rect& area = painter.Area();
@@ -69,7 +74,7 @@ void Label::Draw(Painter& painter) const {
     const Letter& letter = placed.letter;
     if (letter.sprite.empty()) {
       paint(placed, 0, letter.color.value_or(style.color));
-    } else if (const SpritePtr sprite = Resources::LoadSprite("Icons/" + letter.sprite)) {
+    } else if (const SpritePtr sprite = InlineSprite(letter.sprite)) {
       const Vec2 middle = Vec2(TextLayout::kSpriteSize / 2, TextLayout::kMidline) * letter.size;
       const Vec2 shape = sprite->pixelSize / std::max(sprite->pixelSize.x, sprite->pixelSize.y);
       painter.Paint(*this, *sprite,

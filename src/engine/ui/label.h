@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
 #include "engine/text/text_style.h"
 
 namespace lunora::inline engine {
@@ -26,6 +28,8 @@ class Label : public Graphic {
   bool richText = true;
   /// Shows only this many characters, each where it stands in the whole text; negative for all.
   int visibleCharacters = -1;
+  /// Is asked for an inline sprite first; null from it means one of "Icons/".
+  std::function<SpritePtr(const std::string& name)> findSprite;
 
   /// The size that the text takes as it is set now.
   Vec2 TextSize() const;
@@ -34,6 +38,7 @@ class Label : public Graphic {
   struct Cache;
 
   void Draw(Painter& painter) const override;
+  SpritePtr InlineSprite(const std::string& name) const;
   const TextLayout& Layout(Vec2 bounds) const;
 
   mutable std::shared_ptr<const Cache> cache_;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+// The shop's two sections that sell for money. Each fills an empty object of at least 1400 x 620.
+namespace lunora::meta {
+
+void BuildGoldPanel(GameObject& section);
+void BuildOfferPanel(GameObject& section);
+
+}  // namespace lunora::meta

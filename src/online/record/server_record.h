@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/frame/singleton.h"
+
+namespace lunora::online {
+
+/// Keeps the player's record and the back-end's copy of it in step. The server's copy is read once
+/// a login; the local one is saved and uploaded when the app pauses or quits, and at logout. A
+/// preference remembers across runs whether the last upload got through: until it has, the server's
+/// copy is the older one and is never read.
+class ServerRecord : public Singleton<ServerRecord> {
+ public:
+  /// Whether the back-end has accepted everything that has been saved.
+  static bool IsUploaded();
+
+  /// Applies the reply of "users", unless the local record is newer. False when it does not parse.
+  bool GetUserDataServer(std::string_view data);
+
+  /// Starts an upload, if the player is logged in.
+  void SaveData();
+  bool IsUploading() const { return requestsInFlight_ > 0; }
+  /// Writes the local save, if the player is logged in.
+  bool SaveDataPref();
+  /// Uploads and saves, if the player is logged in. Tells whether the local save was written.
+  bool Save();
+  /// The caller then marks the player as logged out.
+  void LogOut() { Save(); }
+
+  /// Grants the reward in the reply to the payment `transactionId`, and tells whether it could.
+  bool IAPReward(std::string_view data, const std::string& transactionId);
+
+ private:
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { Save(); }
+
+  void Upload();
+  void OnRequestEnded(bool accepted);
+
+  int requestsInFlight_ = 0;
+  bool allAccepted_ = false;
+  /// The record was saved again during the upload.
+  bool outdated_ = false;
+};
+
+}  // namespace lunora::online

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "engine/device/store.h"
+#include "engine/scene/game_object.h"
+
+namespace lunora::platform {
+
+/// A stand-in for a real store, which charges nothing. It sells the products listed in the
+/// resources, asks on a sheet over the paused game, and keeps pending purchases in a file.
+class TestStore : public Store {
+ public:
+  const std::vector<Product>& Products() override;
+  void Buy(const std::string& productId, OnComplete onComplete, OnFailed onFailed) override;
+  std::vector<Purchase> Pending() const override;
+  bool Confirm(const std::string& transactionId) override;
+
+ private:
+  /// Nothing when the purchase could not be written down, and so is not made.
+  std::optional<Purchase> Charge(const std::string& productId);
+
+  std::optional<std::vector<Product>> products_;
+  Ref<GameObject> sheet_;
+};
+
+}  // namespace lunora::platform
