@@ -17,6 +17,8 @@ struct Settings {
   PerEnvironment signingKeys;
   std::string timeService;
   std::string bundles;
+  std::string policyPage;
+  std::string privacyPolicy;
   bool debugKeys = false;
 };
 

@@ -1,0 +1,94 @@
+#include "meta/daily/daily_reward_panel.h"
+
+#include "engine/audio/audio.h"
+#include "engine/motion/tween.h"
+#include "foundation/audio/sounds.h"
+#include "foundation/config/game_data_manager.h"
+#include "foundation/hud/hud_manager.h"
+#include "foundation/player/user_data_manager.h"
+#include "foundation/sprites/asset_manager.h"
+#include "meta/badges/notification_manager.h"
+#include "meta/daily/popup_daily_login.h"
+#include "meta/reward/popup_reward_receiving_manager.h"
+#include "online/network/network_manager.h"
+
+namespace lunora::meta {
+namespace {
+
+/// How long the opening box is watched before the reward popup covers it.
+constexpr float kOpeningTime = 0.6f;
+
+/// A claim outlives the popup, and even the scene.
+struct DailyClaim {
+  bool inFlight = false;
+};
+
+std::vector<RewardDisplayItem> DisplayListOf(const DailyRewardPack& pack) {
+  std::vector<RewardDisplayItem> items;
+  for (const BonusReward& reward : RewardsOf(pack)) {
+    items.push_back({GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward),
+                     std::to_string(reward.value), ""});
+  }
+  if (!pack.furnitureId.empty()) {
+    items.push_back({AssetManager::Instance()->FindIcon(pack.furnitureId), "1", ""});
+  }
+  return items;
+}
+
+void Grant(const DailyRewardPack& pack) {
+  UserDataManager& player = *UserDataManager::Instance();
+  player.UserData.canSpinFree = true;
+  player.AddReward(RewardsOf(pack));
+  if (!pack.furnitureId.empty()) player.AddNewFurnitureById(pack.furnitureId, 1);
+}
+
+/// The reward popup brings the HUD back as it closes, though the calendar may still be open.
+void KeepHudHidden() {
+  if (PopupDailyLogin::IsOpen()) HUDManager::Instance()->Hide();
+}
+
+}  // namespace
+
+void DailyRewardPanel::Init(DailyBoxStatus status, const DailyRewardPack& dayPack) {
+  pack = dayPack;
+  dailyBox->Init([this] { Opening(); });
+  contents->DestroyChildren();
+  for (const auto& item : DisplayListOf(pack)) AddDailyContent(*contents, item.icon, item.quantity);
+  ShowStatus(status);
+}
+
+void DailyRewardPanel::ShowStatus(DailyBoxStatus status) {
+  const bool today = status == DailyBoxStatus::Current;
+  const bool opened = status == DailyBoxStatus::Opened;
+  dailyBox->interactable = today;
+  for (const auto& todayOnly : {glow, borderSelected, message}) todayOnly->SetActive(today);
+  dailyRewardPanel->sprite = today ? background : plainBackground;
+  contents->opacity = opened ? 0.45f : 1;
+  boxAnim->Play(today ? kShake : opened ? kOpened : kStill);
+  bannerAnim->Play(today ? kIsCurrentDay : kStill);
+}
+
+void DailyRewardPanel::Opening() {
+  if (!dailyBox->interactable || Service<DailyClaim>().inFlight) return;
+  Service<DailyClaim>().inFlight = true;
+  const auto settle = [] { Service<DailyClaim>().inFlight = false; };
+  const auto accept = [settle, self = Ref(this), claimed = pack] {
+    settle();
+    Grant(claimed);
+    NotificationManager::ReCheckAll();
+    if (self) self->OnClaimed();
+  };
+  online::NetworkManager::Instance()->CallAPIGetDailyLogin(accept, settle);
+}
+
+void DailyRewardPanel::OnClaimed() {
+  ShowStatus(DailyBoxStatus::Opened);
+  boxAnim->Play(kOpen);
+  Audio::Play(Sounds::Sfx_Collect_Claim);
+  Tweens::After(Object(), kOpeningTime, [this] {
+    PopupRewardReceivingManager::Show(
+        DisplayListOf(pack), PopupRewardReceivingManager::Type::RECEIVE_REWARD, KeepHudHidden);
+  });
+}
+
+}  // namespace lunora::meta

@@ -1,0 +1,23 @@
+#include "meta/templates.h"
+
+#include "engine/scene/templates.h"
+#include "meta/daily/popup_daily_login.h"
+#include "meta/settings/popup_settings.h"
+#include "meta/tooltips/tooltip_controller.h"
+#include "meta/tooltips/tooltip_mouse_hover.h"
+#include "meta/wheel/popup_lucky_wheel.h"
+
+namespace lunora::meta {
+
+void RegisterMetaTemplates() {
+  const auto add = [](std::string_view path, Builder build) {
+    Templates::Register(std::string(path), std::move(build));
+  };
+  add(PopupDailyLogin::kTemplate.path, BuildPopupDailyLogin);
+  add(PopupLuckyWheel::kTemplate.path, BuildPopupLuckyWheel);
+  add(PopupSettings::kTemplate.path, BuildPopupSettings);
+  add(TooltipDialog::kTemplatePath, BuildTooltipDialog);
+  add(TooltipMouseHoverBox::kTemplatePath, BuildTooltipMouseHoverBox);
+}
+
+}  // namespace lunora::meta
