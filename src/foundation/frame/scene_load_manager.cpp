@@ -1,1 +1,24 @@
+#include "foundation/frame/scene_load_manager.h"
 
+namespace lunora::inline foundation {
+
+void SceneLoadManager::Start() {
+  if (!isTrasitioning) sceneLoadAnimator->SetEnabled(false);
+}
+
+void SceneLoadManager::LoadScene(SceneName sceneName) {
+  sceneLoadAnimator->SetEnabled(true);
+  StartRoutine(IELoadScene(sceneName));
+}
+
+Routine SceneLoadManager::IELoadScene(SceneName sceneName) {
+  isTrasitioning = true;
+  sceneLoaderUI->SetActive(true);
+  // A change that is asked for during another keeps the curtain down; it must not lift in between.
+  sceneLoadAnimator->Stop();
+  sceneLoadAnimator->SetTrigger(NameAnimStartLoad);
+  co_await Seconds(loadTime);
+  Scenes::Load(std::string(ToString(sceneName)));
+}
+
+}  // namespace lunora::inline foundation

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/motion/tween.h"
@@ -62,8 +63,11 @@ class Popups : public Component {
  private:
   void SetInteractable(bool interactable);
   void Pose(float scale);
+  void FinishClosing();
 
   Tween transition_;
+  /// The callback of each `Disappear` that has not finished.
+  std::vector<Action> closing_;
 };
 
 /// Adds the two popup canvases, which every scene that shows a popup or a toast needs.
