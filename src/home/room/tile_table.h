@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/sprite.h"
+#include "home/room/tile_type.h"
+
+namespace lunora::home {
+
+/// The picture of each kind of tile, as `Service<TileTable>()`: loaded once, and kept across
+/// scenes.
+struct TileTable {
+  TileTable();
+
+  std::map<TileType, SpritePtr> tileBases;
+};
+
+/// Null for `Empty`. `Available` and `Green` are the same tile.
+const SpritePtr& Tile(TileType type);
+
+}  // namespace lunora::home
