@@ -17,6 +17,8 @@ struct Settings {
   PerEnvironment signingKeys;
   std::string timeService;
   std::string bundles;
+  /// A link to the picture of a player who has chosen none.
+  std::string defaultAvatar;
   std::string policyPage;
   std::string privacyPolicy;
   bool debugKeys = false;

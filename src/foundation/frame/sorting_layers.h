@@ -15,6 +15,7 @@ inline constexpr Sorting kScene{SortingLayer::UI, 0};
 inline constexpr Sorting kHud{SortingLayer::UI, 1};
 inline constexpr Sorting kPopup3{SortingLayer::UI, 3};
 inline constexpr Sorting kPopup4{SortingLayer::UI, 5};
+inline constexpr Sorting kHudOverPopups{SortingLayer::UI, 7};
 inline constexpr Sorting kTutorial{SortingLayer::UI, 10};
 inline constexpr Sorting kDropdown{SortingLayer::UI, 20};
 inline constexpr Sorting kFlyingCurrency{SortingLayer::UI, 30};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "foundation/config/item_types.h"
 #include "foundation/player/user_furniture.h"
 
@@ -20,8 +21,7 @@ struct RoomData {
   int wallHeight = 0;
 };
 
-/// A slot for one of the bonuses that can be chosen before a level. Its icons are in the
-/// configuration: see `GameConfigSO::FindBonus`.
+/// A slot for one of the bonuses that can be chosen before a level.
 struct UserBonusData {
   ItemsTypes type = ItemsTypes::NONE;
   int num = 0;
@@ -30,6 +30,11 @@ struct UserBonusData {
   int64_t unlimitedUntil = 0;
 
   bool IsUnlimited() const;
+
+  /// Its icons, from the configuration; null when that has no slot of this type.
+  SpritePtr EnabledIcon() const;
+  SpritePtr DisabledIcon() const;
+  SpritePtr UnlimitedIcon() const;
 };
 
 /// What the settings popup switches. A volume is 0 or 1.

@@ -165,4 +165,10 @@ UserDataOOP ReadUserData(std::string_view text) {
   return record;
 }
 
+RoomData ReadRoom(const Json& object) {
+  RoomData room;
+  Fields(room, [&](const char* key, auto& field) { Read(object.at(key), field); });
+  return room;
+}
+
 }  // namespace lunora::inline foundation

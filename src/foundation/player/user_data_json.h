@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,8 @@ std::string WriteUserData(const UserDataOOP& record);
 /// The record in a save's text; a missing key leaves its default. Throws when the text is not a
 /// JSON object or a value has the wrong type.
 UserDataOOP ReadUserData(std::string_view text);
+
+/// A room as the back-end describes it. Throws unless every key is there.
+RoomData ReadRoom(const nlohmann::json& object);
 
 }  // namespace lunora::inline foundation

@@ -1,0 +1,122 @@
+#include "foundation/player/stash_utils.h"
+
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/device/storage.h"
+#include "engine/device/system.h"
+#include "engine/resources/prefs.h"
+#include "foundation/config/game_data_manager.h"
+#include "foundation/frame/game_statics.h"
+#include "foundation/frame/settings.h"
+#include "foundation/player/user_data_json.h"
+#include "foundation/player/user_data_manager.h"
+
+namespace lunora::inline foundation::StashUtils {
+namespace {
+
+UserDataOOP& Record() {
+  return UserDataManager::Instance()->UserData;
+}
+
+std::optional<UserDataOOP> ReadFileCopy() {
+  Storage& storage = Service<Storage>();
+  const std::filesystem::path file = GetUserDataFilePath();
+  try {
+    const auto text = storage.Read(file);
+    if (!text) throw std::runtime_error(file.string() + " is missing or cannot be read");
+    if (text->empty()) return std::nullopt;
+    Log::Info("=== Read data from existing json file : ");
+    UserDataOOP record = ReadUserData(*text);
+    Log::Info("=== Read data : Star : {}", record.star);
+    return record;
+  } catch (const std::exception& error) {
+    Log::Warn("== Exception Load file : {}", error.what());
+    if (storage.Exists(file)) storage.Rename(file, file.string() + kDamagedSuffix);
+    return std::nullopt;
+  }
+}
+
+std::optional<UserDataOOP> ReadPrefsCopy() {
+  const std::string text = Prefs::GetString(GameStatics::PREFS_USER_DATA);
+  if (text.empty()) return std::nullopt;
+  try {
+    return ReadUserData(text);
+  } catch (const std::exception& error) {
+    Log::Warn("The save in the preferences cannot be read: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+UserDataOOP NewPlayer(const GameConfigSO& config) {
+  UserDataOOP record{.deviceId = Prefs::GetString(GameStatics::PREFS_DEVICE_ID),
+                     .nameDisplay = Service<System>().DeviceName(),
+                     .avatar = Service<Settings>().defaultAvatar,
+                     .lives = config.totalLiveDefault,
+                     .boosterData = config.boosterDatas};
+  for (const BonusData& slot : config.bonusDatas) record.bonusData.push_back({slot.type, slot.num});
+  if (record.boosterData.empty()) {
+    using enum BoostType;
+    record.boosterData = {{Hammer}, {Magnet}, {Cart}, {Shuffle}, {All}};
+  }
+  return record;
+}
+
+}  // namespace
+
+std::filesystem::path GetSavedPath() {
+  return Service<Storage>().PersistentDataPath();
+}
+
+std::filesystem::path GetUserDataFilePath() {
+  return GetSavedPath().string() + NameUserDataFile + NameUserDataExtension;
+}
+
+bool SaveDataFildAndPref() {
+  SaveDataToPrefs();
+  return SaveDataToFile();
+}
+
+void SaveDataToPrefs() {
+  Prefs::SetString(GameStatics::PREFS_USER_DATA, WriteUserData(Record()));
+  Prefs::Save();
+}
+
+bool SaveDataToFile() {
+  return Service<Storage>().Write(GetUserDataFilePath(), WriteUserData(Record()));
+}
+
+void LoadUserData(bool isFromFile) {
+  if (Prefs::GetString(GameStatics::PREFS_DEVICE_ID).empty()) SetDeviceId();
+
+  if (auto saved = isFromFile ? ReadFileCopy() : std::nullopt) {
+    Record() = std::move(*saved);
+  } else if (auto spare = ReadPrefsCopy()) {
+    Record() = std::move(*spare);
+    if (isFromFile) SaveDataToFile();
+  } else {
+    // A blank record has nothing to upload, and must never overwrite the back-end's copy.
+    Prefs::SetInt(GameStatics::kUploadSentKey, 1);
+    Prefs::SetInt(GameStatics::kHasLoggedInKey, 0);
+    SetUserDataFirstime();
+  }
+}
+
+void SetDeviceId() {
+  System& system = Service<System>();
+  std::string id = system.DeviceId();
+  if (id.empty()) id = system.DeviceId();
+  // The identifier is all that it takes to log in as this player, so the log gets only its start.
+  constexpr int kLoggedLength = 6;
+  Log::Info("==== First Time : DeviceID : {:.{}}...", id, kLoggedLength);
+  Log::Info("==== First Time : DeviceID System: {:.{}}...", id, kLoggedLength);
+  Prefs::SetString(GameStatics::PREFS_DEVICE_ID, id);
+}
+
+void SetUserDataFirstime() {
+  SetDeviceId();
+  Record() = NewPlayer(GameDataManager::Instance()->GameConfig);
+  SaveDataFildAndPref();
+}
+
+}  // namespace lunora::inline foundation::StashUtils

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+/// The local save. The player's record is kept twice, in a file and in the preferences, and each is
+/// written all at once, so that no single mishap loses it.
+namespace lunora::inline foundation::StashUtils {
+
+inline constexpr char NameUserDataFile[] = "userdata";
+inline constexpr char NameUserDataExtension[] = ".json";
+
+/// Added to the name of a save file that cannot be read, which is kept for rescue by hand.
+inline constexpr char kDamagedSuffix[] = ".damaged";
+
+/// The persistent data folder.
+std::filesystem::path GetSavedPath();
+
+/// The save file. It lies beside that folder, not in it, and its name begins with the folder's.
+std::filesystem::path GetUserDataFilePath();
+
+/// Writes both copies, and tells whether the file was written. A failure is logged, and leaves the
+/// copy before it whole.
+bool SaveDataFildAndPref();
+void SaveDataToPrefs();
+bool SaveDataToFile();
+
+/// Sets the player's record from the file (if `isFromFile`), else from the preferences, else to
+/// that of a new player.
+void LoadUserData(bool isFromFile);
+
+/// Stores the device's identifier in the preferences.
+void SetDeviceId();
+
+/// Replaces the record by that of a new player, and saves it.
+void SetUserDataFirstime();
+
+}  // namespace lunora::inline foundation::StashUtils

@@ -1,0 +1,75 @@
+// The player's furniture and rooms.
+
+#include <fmt/format.h>
+
+#include "foundation/config/game_data_manager.h"
+#include "foundation/player/user_data_json.h"
+#include "foundation/player/user_data_manager.h"
+#include "foundation/util/json_read.h"
+#include "foundation/util/saturate.h"
+
+namespace lunora::inline foundation {
+namespace {
+
+constexpr int kNewRoomSide = 16;
+constexpr int kNewRoomWallHeight = 10;
+constexpr int kMaxRoomSide = 28;
+
+}  // namespace
+
+void UserDataManager::AddNewFurnitureById(std::string_view id, int quantity) {
+  const FurniturePtr entry = GameDataManager::Instance()->GameConfigData.FindFurniture(id);
+  for (int i = 0; entry && i < quantity; ++i) {
+    AddNewFurniture(std::make_shared<UserFurnitureOOP>(UserFurnitureOOP{.id = entry->id}));
+  }
+}
+
+void UserDataManager::AddNewFurniture(UserFurniturePtr userFurn) {
+  userFurn->idUserFurn = GetNextUserFurnID();
+  UserData.listFurniture.push_back(std::move(userFurn));
+}
+
+std::string UserDataManager::GetNextUserFurnID() {
+  UserData.lastUserFurnID = SaturatingAdd(UserData.lastUserFurnID, 1);
+  return fmt::format("{}_{}", UserData.deviceId, UserData.lastUserFurnID);
+}
+
+void UserDataManager::CreateChapter(std::string_view json) {
+  UserData.rooms.push_back(ReadRoom(JsonRead::Parse(json).at("data")));
+}
+
+int UserDataManager::ChapterReached() const {
+  return UserData.rooms.empty() ? 0 : UserData.rooms.back().chapterId;
+}
+
+bool UserDataManager::HasCurrentRoom() const {
+  return currentChapter_ >= 0 && currentChapter_ < std::ssize(UserData.rooms);
+}
+
+int UserDataManager::FloorLength() const {
+  if (!HasCurrentRoom()) return kNewRoomSide;
+  return std::min(UserData.rooms[currentChapter_].floorHeight, kMaxRoomSide);
+}
+
+int UserDataManager::FloorWidth() const {
+  if (!HasCurrentRoom()) return kNewRoomSide;
+  return std::min(UserData.rooms[currentChapter_].floorWidth, kMaxRoomSide);
+}
+
+int UserDataManager::WallHeight() const {
+  return HasCurrentRoom() ? UserData.rooms[currentChapter_].wallHeight : kNewRoomWallHeight;
+}
+
+void UserDataManager::SetFloorLength(int cells) {
+  if (HasCurrentRoom()) UserData.rooms[currentChapter_].floorHeight = cells;
+}
+
+void UserDataManager::SetFloorWidth(int cells) {
+  if (HasCurrentRoom()) UserData.rooms[currentChapter_].floorWidth = cells;
+}
+
+bool UserDataManager::MaxExpand() const {
+  return FloorLength() >= kMaxRoomSide;
+}
+
+}  // namespace lunora::inline foundation
