@@ -1,0 +1,88 @@
+#include "engine/audio/audio.h"
+#include "foundation/audio/sounds.h"
+#include "foundation/hud/hud_manager.h"
+#include "foundation/player/user_data_manager.h"
+#include "foundation/popups/toast.h"
+#include "home/camera/camera_controller.h"
+#include "home/edit/adjust_panel.h"
+#include "home/menu/menu_manager.h"
+#include "home/room/grid_system_manager.h"
+#include "online/network/network_manager.h"
+
+namespace lunora::home {
+namespace {
+
+/// A service, because the request may outlast expand mode and even the scene.
+struct ExpansionRequest {
+  bool isOut = false;
+};
+
+bool CanConfirmExpansion() {
+  return !Service<ExpansionRequest>().isOut &&
+         UserDataManager::Instance()->Gold() >= CurrentRoomSize().ExpandCost();
+}
+
+/// The room grows and is paid for in one step, so no save can ever hold one without the other.
+void GrowAndCharge(int chapter, RoomSize before) {
+  const Ref<UserDataManager> user = UserDataManager::Instance();
+  RoomData& room = user->UserData.rooms.at(chapter);
+  room.floorHeight = before.Expanded().length;
+  room.floorWidth = before.Expanded().width;
+  user->AddGold(-before.ExpandCost());
+}
+
+}  // namespace
+
+void MenuManager::SetIsOnExpand(bool value) {
+  if (value != isOnExpand_) {
+    value ? HUDManager::Instance()->ShowShop() : HUDManager::Instance()->Show();
+  }
+  isOnExpand_ = value;
+  OnAdjustModeChange();
+}
+
+void MenuManager::ExpandRoom() {
+  const RoomSize room = CurrentRoomSize();
+  const RoomSize grown = room.Expanded();
+  SetIsOnExpand(true);
+  GridSystemManager::Instance()->Expand();
+  CameraController::Instance()->FrameRoom(grown);
+  uiMainMenu->SetActive(false);
+  uiAdjutsFurn->ShowExpanding(room.ExpandCost(), {grown.length, grown.width});
+  uiAdjutsFurn->SetButonConfirmAvailable(CanConfirmExpansion());
+}
+
+void MenuManager::ConfirmExpansion() {
+  if (!CanConfirmExpansion()) return;
+  Service<ExpansionRequest>().isOut = true;
+  uiAdjutsFurn->SetButonConfirmAvailable(false);
+
+  const auto end = [chapter = UserDataManager::Instance()->CurrentChapter(),
+                    before = CurrentRoomSize()](bool accepted) {
+    Service<ExpansionRequest>().isOut = false;
+    if (accepted) GrowAndCharge(chapter, before);
+    if (Instance()) Instance()->OnExpansionEnded(accepted);
+  };
+  online::NetworkManager::Instance()->CallAPIUpdateRoomData(
+      [end] { end(true); }, [end](const std::string&) { end(false); });
+}
+
+void MenuManager::OnExpansionEnded(bool accepted) {
+  if (!accepted) {
+    Toast::Show("Failed to expand room");
+    if (isOnExpand_) uiAdjutsFurn->SetButonConfirmAvailable(CanConfirmExpansion());
+    return;
+  }
+  InitRoomGrid();
+  if (isOnExpand_) ExitExpandMode();
+  Audio::Play(Sounds::Sfx_Expand_Room);
+}
+
+void MenuManager::ExitExpandMode() {
+  GridSystemManager::Instance()->ExitExpand();
+  CameraController::Instance()->FrameRoom(CurrentRoomSize());
+  SetIsOnExpand(false);
+  ShowMainMenuUI();
+}
+
+}  // namespace lunora::home

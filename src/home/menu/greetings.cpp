@@ -1,0 +1,75 @@
+#include "home/menu/greetings.h"
+
+#include <fmt/format.h>
+
+#include "engine/resources/prefs.h"
+#include "foundation/config/game_data_manager.h"
+#include "foundation/frame/game_constants.h"
+#include "foundation/player/user_data_manager.h"
+#include "foundation/sprites/asset_manager.h"
+#include "foundation/tutorial/tutorial_state.h"
+#include "foundation/util/helper.h"
+#include "home/menu/menu_manager.h"
+#include "meta/reward/popup_reward_receiving_manager.h"
+#include "online/leaderboard/leader_board_manager.h"
+#include "online/network/network_manager.h"
+
+namespace lunora::home {
+namespace {
+
+void ShowRankReward(const RankRewardNotification& notification) {
+  const RankReward& chest = notification.rankReward;
+  std::vector<BonusReward> rewards = chest.item;
+  if (chest.gold > 0) rewards.push_back({.typePlay = RewardGroupType::Gold, .value = chest.gold});
+  std::vector<meta::RewardDisplayItem> items;
+  for (const BonusReward& reward : rewards) {
+    items.push_back({GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward),
+                     std::to_string(reward.value)});
+  }
+
+  using Popup = meta::PopupRewardReceivingManager;
+  Popup::Show(std::move(items), Popup::Type::RANK_REWARD, {}, {}, /*isDouble=*/false,
+              fmt::format("You ranked {} in {} leaderboard and received ", chest.top, chest.type));
+  online::NetworkManager::Instance()->CallAPIUpdateRankRewardData(notification.id);
+}
+
+}  // namespace
+
+std::vector<Action> NewsGreetings() {
+  const Ref<UserDataManager> user = UserDataManager::Instance();
+  const Ref<MenuManager> menu = MenuManager::Instance();
+  std::vector<Action> greetings;
+  if (user->DailyLogin.isReceiveReward &&
+      user->DailyLogin.timestampEndToday >= Helper::CurrentUnixSeconds()) {
+    greetings.emplace_back([menu] { menu->ShowPopupDailyReward(); });
+  }
+  for (const RankRewardNotification& notification : user->userRankRewardData) {
+    greetings.emplace_back([notification] { ShowRankReward(notification); });
+  }
+  if (online::LeaderBoardManager::Instance()->updateRank) {
+    greetings.emplace_back([menu] { menu->OnLeaderboardButtonClicked(); });
+  }
+  return greetings;
+}
+
+void OpenNextChapter() {
+  online::NetworkManager::Instance()->CallAPICreateRoom([](const std::string& reply) {
+    const Ref<UserDataManager> user = UserDataManager::Instance();
+    user->CreateChapter(reply);
+    // WIRE: if (MenuManager::Instance()) PopupUnlockNewChapter::Show();
+    AssetManager::Instance()->LoadAsset(user->ChapterReached() + 1);
+  });
+}
+
+void ShowOffer() {
+  // WIRE: PopupOffer::Show();
+}
+
+void WelcomeOnFirstLaunch() {
+  if (Prefs::HasKey(GameConstants::FIRST_INSTALL_KEY)) return;
+  Prefs::SetInt(GameConstants::TUTORIAL_STATE, static_cast<int>(TutorialState::Welcome));
+  Prefs::SetFloat(GameConstants::FIRST_INSTALL_KEY, 1);
+  // WIRE: the tooltip dialog
+}
+
+}  // namespace lunora::home
