@@ -2,6 +2,10 @@
 
 #include "engine/scene/templates.h"
 #include "meta/daily/popup_daily_login.h"
+#include "meta/prompts/popup_confirm_yes_no.h"
+#include "meta/prompts/popup_loading_scene.h"
+#include "meta/prompts/popup_rate_us.h"
+#include "meta/prompts/popup_test.h"
 #include "meta/settings/popup_settings.h"
 #include "meta/tooltips/tooltip_controller.h"
 #include "meta/tooltips/tooltip_mouse_hover.h"
@@ -15,6 +19,10 @@ void RegisterMetaTemplates() {
   };
   add(PopupDailyLogin::kTemplate.path, BuildPopupDailyLogin);
   add(PopupLuckyWheel::kTemplate.path, BuildPopupLuckyWheel);
+  add(PopupConfirmYesNo::kTemplate.path, BuildPopupConfirmYesNo);
+  add(PopupRateUs::kTemplate.path, BuildPopupRateUs);
+  add(PopupLoadingScene::kTemplate.path, BuildPopupLoadingScene);
+  add(PopupTest::kTemplate.path, BuildPopupTest);
   add(PopupSettings::kTemplate.path, BuildPopupSettings);
   add(TooltipDialog::kTemplatePath, BuildTooltipDialog);
   add(TooltipMouseHoverBox::kTemplatePath, BuildTooltipMouseHoverBox);

@@ -68,7 +68,10 @@ SpriteSheet ReadAtlases(const Json& list, SetPixels setPixels) {
     texture->size = size;
     setPixels(atlas, *texture);
     for (const Json& entry : atlas.at("sprites")) {
-      sheet[entry.at("path")] = std::make_shared<Sprite>(ReadSprite(entry, texture));
+      const auto path = entry.at("path").get<std::string>();
+      if (!sheet.emplace(path, std::make_shared<Sprite>(ReadSprite(entry, texture))).second) {
+        throw std::runtime_error("there are two sprites \"" + path + "\"");
+      }
     }
   }
   return sheet;

@@ -1,0 +1,46 @@
+#include "home/inventory/popup_my_inventory.h"
+
+#include "engine/scene/pool.h"
+#include "foundation/player/user_data_manager.h"
+#include "home/inventory/furn_inventory_item.h"
+#include "home/menu/menu_manager.h"
+#include "home/shop/furniture_display.h"
+#include "home/shop/tab_item.h"
+
+namespace lunora::home {
+
+void PopupMyInventory::Awake() {
+  MakeCategoryTabs(*tabContainTransform,
+                   std::bind_front(&PopupMyInventory::OnTabItemClicked, this));
+}
+
+void PopupMyInventory::InitUI() {
+  expandBtn->SetActive(!UserDataManager::Instance()->MaxExpand());
+  OnTabItemClicked(FurnitureType::All);
+}
+
+void PopupMyInventory::OnTabItemClicked(FurnitureType type) {
+  Pool::DespawnChildren(*furnList->content);
+  std::map<std::string, FurnInventoryItem*> rowById;
+  for (const UserFurniturePtr& piece : UserDataManager::Instance()->UserData.listFurniture) {
+    if (piece->isPlaced || !HasIcon(piece->id)) continue;
+    if (!piece->FurnData() || !IsOfType(*piece->FurnData(), type)) continue;
+    FurnInventoryItem*& row = rowById[piece->id];
+    if (row) {
+      row->IncreaseOneQuantity();
+    } else {
+      row = Pool::Spawn<FurnInventoryItem>(FurnInventoryItem::kTemplatePath, *furnList->content);
+      row->SetData(piece);
+    }
+  }
+  noItem->SetActive(rowById.empty());
+  furnList->ScrollToStart();
+  SelectCategoryTab(*tabContainTransform, type);
+}
+
+void PopupMyInventory::ExpandRoom() {
+  MenuManager::Instance()->ExpandRoom();
+  Hide();
+}
+
+}  // namespace lunora::home
