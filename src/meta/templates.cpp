@@ -6,6 +6,8 @@
 #include "meta/prompts/popup_loading_scene.h"
 #include "meta/prompts/popup_rate_us.h"
 #include "meta/prompts/popup_test.h"
+#include "meta/leaderboard/popup_leaderboard.h"
+#include "meta/offers/popup_offer.h"
 #include "meta/settings/popup_settings.h"
 #include "meta/tooltips/tooltip_controller.h"
 #include "meta/tooltips/tooltip_mouse_hover.h"
@@ -18,6 +20,8 @@ void RegisterMetaTemplates() {
     Templates::Register(std::string(path), std::move(build));
   };
   add(PopupDailyLogin::kTemplate.path, BuildPopupDailyLogin);
+  add(PopupLeaderboard::kTemplate.path, BuildPopupLeaderboard);
+  add(PopupOffer::kTemplate.path, BuildPopupOffer);
   add(PopupLuckyWheel::kTemplate.path, BuildPopupLuckyWheel);
   add(PopupConfirmYesNo::kTemplate.path, BuildPopupConfirmYesNo);
   add(PopupRateUs::kTemplate.path, BuildPopupRateUs);

@@ -116,6 +116,8 @@ struct UserDataOOP {
   std::vector<UserFurniturePtr> listFurniture;
   UserRewardDataOOP userRewardData;
   UserSettingOOP settings;
+  /// Purchases whose rewards are in this record, for as long as the store still has them pending.
+  std::vector<std::string> grantedPayments;
 
   /// The first entry of that type, or null. A screen keeps the type and asks again at each use,
   /// which stays safe when the record is replaced.

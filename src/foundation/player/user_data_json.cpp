@@ -114,6 +114,7 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("listFurniture", record.listFurniture);
   field("userRewardData", record.userRewardData);
   field("settings", record.settings);
+  field("grantedPayments", record.grantedPayments);
 }
 
 template <class T>
@@ -155,8 +156,10 @@ void Read(const Json& json, T& value) {
 }  // namespace
 
 std::string WriteUserData(const UserDataOOP& record) {
+  OrderedJson json = Write(record);
+  if (record.grantedPayments.empty()) json.erase("grantedPayments");
   // A device's name need not be valid UTF-8, and that must not cost the player the save.
-  return Write(record).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+  return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
 
 UserDataOOP ReadUserData(std::string_view text) {

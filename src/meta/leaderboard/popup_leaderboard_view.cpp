@@ -1,0 +1,161 @@
+#include "engine/resources/resources.h"
+#include "foundation/kit/controls.h"
+#include "foundation/kit/window.h"
+#include "foundation/lists/scroll_bar_arrow.h"
+#include "foundation/lists/sticky_scroll_view_manager.h"
+#include "meta/leaderboard/leaderboard_item.h"
+#include "meta/leaderboard/leaderboard_overlays.h"
+#include "meta/leaderboard/popup_leaderboard.h"
+
+namespace lunora::meta {
+namespace {
+
+const Vec2 kRowSize{940, 116};
+const Vec2 kListCentre{205, -90};
+const Vec2 kListSize{kRowSize.x, 596};
+constexpr float kSideX = -490;
+constexpr int kChestLabels = 3;
+/// More than any screen.
+const Vec2 kEverywhere{6000, 4000};
+
+Label& PlayerName(GameObject& parent, std::string name, const Place& place,
+                  const TextStyle& style) {
+  Label& label = Kit::Text(parent, std::move(name), "", place, style);
+  label.richText = false;
+  label.style.minScale = 0.75f;
+  return label;
+}
+
+MyButton& AddTab(PopupLeaderboard& popup, std::string name, std::string title, bool daily) {
+  const Vec2 centre = kListCentre + Vec2(daily ? -230 : 230, kListSize.y / 2 + 66);
+  MyButton& tab = Kit::PictureButton(*popup.Panel, std::move(name), "UI/tab_off",
+                                     Place::At(centre, {440, 110}));
+  Kit::Text(tab.Object(), "title", std::move(title), Place::Fill(), Lettering::Outlined(50));
+  tab.onClick.Connect(popup, [&popup, daily] { popup.ToggleVisibility(daily); });
+  return tab;
+}
+
+void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
+  GameObject& card =
+      Kit::Picture(*popup.Panel, "side", "Store/card_offer", Place::At({kSideX, -36}, {380, 728}))
+          .Object();
+  Kit::Rays(card, "rays", Place::At({0, 130}, {350, 350}));
+  Kit::Picture(card, "heroine", "Heroine/lunoria_happy", Place::At({0, 130}, {290, 390}));
+  Kit::Picture(card, "trophy", "Icons/trophy", Place::At({-105, -10}, {130, 130}));
+  popup.userInfoName =
+      PlayerName(card, "userInfoName", Place::At({0, -115}, {330, 64}), Lettering::Outlined(44));
+
+  GameObject& plate =
+      Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -250}, {330, 150})).Object();
+  Kit::Picture(plate, "icon", "Icons/clock", Place::Pinned(Anchor::Top, {0, 0}, {80, 80}));
+  popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {290, 96}),
+                              Lettering::Outlined(36).Wrapped());
+
+  Kit::IconButton(card, "OnToturialButtonClick", "UI/glyph_info",
+                  Place::Pinned(Anchor::TopLeft, {40, -40}, {110, 116}), Kit::Tone::Blue)
+      .onClick.Connect(overlays, &LeaderboardOverlays::OnToturialButtonClick);
+}
+
+void AddList(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
+  const Place place = Place::At(kListCentre, kListSize);
+  auto& list = Kit::ScrollList<ScrollBarArrow>(*popup.Panel, "scrollRect", place,
+                                               LayoutGroup::kOneColumn, {0, 4});
+  list.onTap.Connect(overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
+  list.onScroll.Connect(overlays, [&overlays](Vec2) { overlays.CloseChest(); });
+  popup.scrollRect = list;
+  popup.emptyNotice = Kit::Text(list.Object(), "emptyNotice",
+                                "Nobody has scored yet.\nWin a level to be the first!",
+                                Place::At({0, 60}, {800, 200}), Lettering::Ink(48))
+                          .Object();
+  popup.stickyScrollView =
+      list.Object().AddChild("stickyScrollView", Place::Fill()).Add<StickyScrollViewManager>();
+
+  popup.userItem = AddLeaderboardItem(*popup.Panel, "userItem");
+  popup.userItem->Object().SetActive(false);
+  popup.animUserItem = AddLeaderboardItem(*popup.Panel, "animUserItem");
+  popup.animUserItem->Object().SetActive(false);
+}
+
+void AddChestBubble(GameObject& panel, LeaderboardOverlays& overlays) {
+  GameObject& anchor = panel.AddChild("chestRewardsPopup");
+  overlays.chestRewardsPopup = anchor;
+  GameObject& bubble =
+      Kit::Picture(anchor, "bubble", "UI/bubble", Place::At({-130, 44}, {520, 190})).Object();
+  Kit::Picture(anchor, "tail", "UI/bubble_tail", Place::At({0, -55}));
+  for (int i = 0; i < kChestLabels; ++i) {
+    overlays.rewards.push_back(
+        Kit::Text(bubble, "reward", "", Place::At({(i - 1) * 160, 4}), Lettering::Ink(46)));
+  }
+}
+
+void AddHelp(GameObject& panel, LeaderboardOverlays& overlays) {
+  GameObject& form =
+      Kit::Picture(panel, "toturialForm", "UI/panel", Place::At({170, -50}, {1060, 720})).Object();
+  overlays.toturialForm = form;
+  form.Add<PointerTarget>().onTap.Connect(
+      overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
+  Kit::Ribbon(form, "title", "How it works", Place::Pinned(Anchor::Top, {0, -20}, {620, 130}));
+
+  const std::pair<const char*, const char*> steps[] = {
+      {"Icons/star", "Win levels to score. Moves to spare score extra."},
+      {"Icons/clock", "One board starts afresh each day, the other each week."},
+      {"Leaderboard/chest_gold", "The top three win a chest. Tap one to look inside."}};
+  float y = 170;
+  for (const auto& [icon, text] : steps) {
+    Kit::Picture(form, "icon", icon, Place::At({-380, y}, {140, 140}));
+    Kit::Text(form, "step", text, Place::At({90, y}, {740, 150}),
+              Lettering::Ink(44).Aligned(Anchor::Left).Wrapped());
+    y -= 180;
+  }
+}
+
+}  // namespace
+
+LeaderboardItem& AddLeaderboardItem(GameObject& parent, std::string name) {
+  GameObject& row = parent.AddChild(std::move(name), Place::At({0, 0}, kRowSize));
+  auto& item = row.Add<LeaderboardItem>();
+  item.normalBg = Kit::Picture(row, "normalBg", "UI/card", Place::Fill()).Object();
+  item.userBg = Kit::Picture(row, "userBg", "UI/card_selected", Place::Fill()).Object();
+
+  const Place rank = Place::At({-398, 3}, {108, 108});
+  item.rankBackground = Kit::Picture(row, "rankBackground", "", rank);
+  item.rankText =
+      Kit::Text(row, "rankText", "", Place::At(rank.position, {66, 60}), Lettering::Ink(42));
+  item.nameText = PlayerName(row, "nameText", Place::At({-115, 4}, {430, 70}),
+                             Lettering::Ink(44).Aligned(Anchor::Left));
+  Kit::Picture(row, "coin", "Icons/coin", Place::At({148, 3}, {66, 66}));
+  item.scoreText = Kit::Text(row, "scoreText", "", Place::At({266, 4}, {160, 70}),
+                             Lettering::Ink(44).Aligned(Anchor::Left));
+
+  MyButton& chest = Kit::PictureButton(row, "chestButton", "", Place::At({400, 4}, {110, 110}));
+  chest.onClick.Connect(item, &LeaderboardItem::ToggleChestButton);
+  item.chestButton = chest;
+  item.chestImage = chest.image;
+  return item;
+}
+
+void BuildPopupLeaderboard(GameObject& object) {
+  auto& popup = object.Add<PopupLeaderboard>();
+  auto& overlays = object.Add<LeaderboardOverlays>();
+  popup.overlays = overlays;
+  GameObject& panel = Kit::WindowPopup(popup, "Leaderboard", {1480, 900}).panel;
+  AddSideColumn(popup, overlays);
+
+  popup.totalRankingBackground = Resources::LoadSprite("UI/tab_on");
+  popup.weeklyRankingBackground = Resources::LoadSprite("UI/tab_off");
+  popup.totalRankingButton = AddTab(popup, "totalRankingButton", "Daily", true);
+  popup.weeklyRankingButton = AddTab(popup, "weeklyRankingButton", "Weekly", false);
+  Kit::Picture(panel, "well", "UI/inset", Place::At(kListCentre, kListSize + Vec2(24)));
+
+  // Below the list, so that a tap on another chest moves the bubble instead of closing it.
+  auto& catcher = panel.AddChild("disactiveArea", Place::At({0, 0}, kEverywhere)).Add<Button>();
+  catcher.onClick.Connect(overlays, &LeaderboardOverlays::OnScreenClick);
+  overlays.disactiveArea = catcher.Object();
+
+  AddList(popup, overlays);
+  Kit::CloseButton(panel).onClick.Connect(popup, PopupLeaderboard::Hide);
+  AddChestBubble(panel, overlays);
+  AddHelp(panel, overlays);
+}
+
+}  // namespace lunora::meta

@@ -1,0 +1,65 @@
+#include "foundation/kit/controls.h"
+#include "meta/offers/gold_panel.h"
+#include "meta/offers/offer_widgets.h"
+#include "meta/offers/shop_sections.h"
+#include "online/store/ads_shop.h"
+
+namespace lunora::meta {
+namespace {
+
+const Vec2 kCardSize{310, 560};
+const Place kPicturePlace = Place::At({0, 95}, {280, 280});
+const Place kAmountPlace = Place::At({0, -85}, {280, 70});
+const Place kButtonPlace = Place::At({0, -190}, {260, 120});
+/// What the ad card takes of the section's width.
+constexpr float kAdColumn = 400;
+
+GameObject& AddCard(GameObject& parent, std::string name, std::string_view sprite, Place place) {
+  GameObject& card = Kit::Picture(parent, std::move(name), sprite, place).Object();
+  Kit::Picture(card, "glow", "UI/glow", Place::At(kPicturePlace.position, {300, 300})).color =
+      Palette::Gold;
+  return card;
+}
+
+GoldItem& AddGoldItem(GameObject& list, const std::string& productId) {
+  GameObject& card = AddCard(list, "GoldItem", "UI/card", Place::At({0, 0}, kCardSize));
+  auto& item = card.Add<GoldItem>();
+  item.iconImg = Kit::Picture(card, "iconImg", "", kPicturePlace);
+  item.amount = Kit::Text(card, "amount", "", kAmountPlace, Lettering::Ink(48));
+  item.iapItem = AddBuyButton(card, productId, kButtonPlace);
+  return item;
+}
+
+void AddAdCard(GameObject& section) {
+  GameObject& card = AddCard(section, "AdsShop", "Store/card_offer",
+                             Place::Pinned(Anchor::Left, {kAdColumn / 2, 0}, {340, kCardSize.y}));
+  auto& ads = card.Add<online::AdsShop>();
+  Kit::Rays(card, "rays", Place::At({0, 70}, {300, 300}));
+  Kit::Picture(card, "gold", "Icons/gold_2", Place::At({0, 70}));
+  ads.textRewardLeft = Kit::Text(card, "textRewardLeft", "", Place::At({0, 220}, {280, 56}),
+                                 Lettering::Outlined(40));
+  ads.amountGold = Kit::Text(card, "amountGold", "", kAmountPlace, Lettering::Outlined(56));
+  Kit::TextButton(card, "OnAdsShopRewardsClicked", "<sprite name=\"ad\"> Free", kButtonPlace,
+                  Kit::Tone::Orange)
+      .onClick.Connect(ads, &online::AdsShop::OnAdsShopRewardsClicked);
+}
+
+}  // namespace
+
+void BuildGoldPanel(GameObject& section) {
+  AddAdCard(section);
+  const Place listPlace{.position = {kAdColumn / 2, 0},
+                        .size = {-kAdColumn, kCardSize.y},
+                        .anchorMin = Anchor::Left,
+                        .anchorMax = Anchor::Right};
+  ScrollView& list =
+      Kit::ScrollList(section, "scrollRect", listPlace, LayoutGroup::kOneRow, {16, 0});
+
+  auto& panel = section.Add<GoldPanel>();
+  panel.scrollRect = list.Object();
+  panel.offerSample = [content = list.content](const std::string& productId) -> GoldItem& {
+    return AddGoldItem(*content, productId);
+  };
+}
+
+}  // namespace lunora::meta

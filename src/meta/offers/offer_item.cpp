@@ -1,0 +1,75 @@
+#include "meta/offers/offer_item.h"
+
+#include "engine/ui/layout_group.h"
+#include "foundation/config/game_data_manager.h"
+#include "foundation/sprites/asset_manager.h"
+#include "meta/offers/offer_rules.h"
+#include "meta/reward/popup_reward_receiving_manager.h"
+
+namespace lunora::meta {
+namespace {
+
+/// How far above the "More" slot the overflow list stands.
+const Vec2 kOverflowOffset{0, 200};
+
+void ShowGranted(const IAPPlan& plan) {
+  const GameDataManager& data = *GameDataManager::Instance();
+  std::vector<RewardDisplayItem> shown;
+  for (const BonusReward& item : plan.item) {
+    shown.push_back({data.GetSpriteBelongToBonusReward(item), std::to_string(item.value)});
+  }
+  for (const FurnitureReward& furniture : plan.furniture) {
+    shown.push_back({AssetManager::Instance()->FindIcon(furniture.furnitureId),
+                     std::to_string(furniture.value)});
+  }
+  if (plan.gold > 0) {
+    shown.push_back({data.GetSpriteBelongToBonusReward({RewardGroupType::Gold, 0, plan.gold}),
+                     std::to_string(plan.gold)});
+  }
+  PopupRewardReceivingManager::Show(shown, PopupRewardReceivingManager::Type::RECEIVE_REWARD);
+}
+
+/// Moves `object`, whose pivot is its centre, the least way that puts all of it inside its parent.
+void KeepInside(GameObject& object) {
+  const Vec2 room = glm::max((object.Parent()->Size() - object.Size()) / 2.f, Vec2(0));
+  object.position = glm::clamp(object.position, -room, room);
+}
+
+}  // namespace
+
+void OfferItem::Init(const std::string& productId, GameObject& container, Action overflowCallback) {
+  overflowContainer_ = container;
+  overflowCallback_ = std::move(overflowCallback);
+  iapItem->SetProductId(productId);
+  const IAPPlan* plan = FindPlan(GameDataManager::Instance()->GameConfigData.listPlan, productId);
+  if (!plan) return;
+
+  gold->text = DescribeGold(*plan);
+  RewardTexts texts = DescribeRewards(*plan, rewardItems.size());
+  for (std::size_t i = 0; i < rewardItems.size(); ++i) {
+    const bool used = i < texts.slots.size();
+    rewardItems[i]->Object().Parent()->SetActive(used);
+    if (used) rewardItems[i]->text = texts.slots[i];
+  }
+  overFlowList_ = std::move(texts.overflow);
+  moreButton->Object().SetActive(!overFlowList_.empty());
+
+  iapItem->purchaseComplete = [self = Ref(this), plan = *plan] {
+    if (self && self->complete) self->complete();
+    ShowGranted(plan);
+  };
+}
+
+void OfferItem::OnClickMore() {
+  if (overFlowList_.empty()) return;
+  GameObject& container = *overflowContainer_;
+  container.DestroyChildren();
+  for (const std::string& text : overFlowList_) makeSlot(container).text = text;
+  overflowCallback_();
+
+  container.Get<LayoutGroup>()->Arrange();
+  container.SetWorldPosition(rewardItems.back()->Object().WorldPosition() + kOverflowOffset);
+  KeepInside(container);
+}
+
+}  // namespace lunora::meta

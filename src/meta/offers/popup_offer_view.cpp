@@ -1,0 +1,50 @@
+#include "engine/resources/resources.h"
+#include "foundation/kit/window.h"
+#include "meta/offers/offer_item.h"
+#include "meta/offers/offer_widgets.h"
+#include "meta/offers/popup_offer.h"
+
+namespace lunora::meta {
+
+void BuildPopupOffer(GameObject& object) {
+  auto& popup = object.Add<PopupOffer>();
+  GameObject& panel = Kit::WindowPopup(popup, "Special offer", {1280, 800}).panel;
+
+  GameObject& card =
+      Kit::Picture(panel, "offerItem", "Store/card_offer", Place::At({0, -24}, {1170, 640}))
+          .Object();
+  GameObject& night = Kit::Picture(card, "night", "Store/card_halloween", Place::Fill()).Object();
+  night.SetActive(false);
+  AtHalloween(night, ThemeableComponent::kEnable);
+
+  GameObject& picture = card.AddChild("picture", Place::At({-305, 10}));
+  AtHalloween(picture, ThemeableComponent::kDisable);
+  Kit::Rays(picture, "rays", Place::At({0, 0}, {540, 540}));
+  popup.offerIcon = Kit::Picture(picture, "offerIcon", "", Place::At({0, 0}, {400, 400}));
+  popup.offerHeart = Resources::LoadSprite("Store/offer_hearts");
+  popup.offerCoin = Resources::LoadSprite("Store/halloween.offer");
+  Tweens::Scale(popup.offerIcon->Object(), 1.07f, 0.9f).With(Ease::InOutSine).PingPong();
+  AddRoomPicture(card, Place::At({-295, -20}, {500, 362}));
+  popup.title =
+      Kit::Text(card, "title", "", Place::At({-295, 225}, {500, 80}), Lettering::Outlined(56));
+
+  auto& item = card.Add<OfferItem>();
+  popup.offerItem = item;
+  Label& name =
+      Kit::Text(card, "name", "", Place::At({270, 225}, {540, 80}), Lettering::Outlined(60));
+  AtHalloween(name.Object(), ThemeableComponent::kDisable);
+  item.gold = Kit::Text(card, "gold", "", Place::At({270, 130}, {540, 84}),
+                        Lettering::Outlined(64).Colored(Palette::Gold));
+  AddRewardSlots(item, {270, -15});
+  popup.heartCaption =
+      Kit::Text(card, "heartCaption", "Play as much as you like without losing a life!",
+                Place::At({270, -10}, {500, 170}), Lettering::Outlined(44).Wrapped())
+          .Object();
+  item.iapItem = AddBuyButton(card, "OnPurchaseClicked", Place::At({270, -200}, {400, 140}));
+  item.iapItem->name = name;
+
+  Kit::CloseButton(panel).onClick.Connect(popup, PopupOffer::Hide);
+  popup.overlays = AddOfferOverlays(panel);
+}
+
+}  // namespace lunora::meta

@@ -1,0 +1,100 @@
+#include "online/record/server_record.h"
+
+#include "engine/core/log.h"
+#include "engine/resources/prefs.h"
+#include "foundation/frame/game_statics.h"
+#include "foundation/player/stash_utils.h"
+#include "foundation/player/user_data_manager.h"
+#include "online/network/network_manager.h"
+#include "online/network/replies.h"
+#include "online/record/record_json.h"
+
+namespace lunora::online {
+namespace {
+
+constexpr int kRequestsPerUpload = 3;
+
+/// Goes to the disk at once: the app may be killed before the frame ends.
+void SetUploaded(bool uploaded) {
+  Prefs::SetInt(GameStatics::kUploadSentKey, uploaded ? 1 : 0);
+  Prefs::Save();
+}
+
+}  // namespace
+
+bool ServerRecord::IsUploaded() {
+  return Prefs::GetInt(GameStatics::kUploadSentKey) != 0;
+}
+
+bool ServerRecord::GetUserDataServer(std::string_view data) {
+  if (!IsUploaded()) return true;
+  UserDataOOP& record = UserDataManager::Instance()->UserData;
+  std::optional<UserDataOOP> read = ReadServerRecord(data, record);
+  if (!read) return false;
+  record = std::move(*read);
+  Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
+  return true;
+}
+
+void ServerRecord::SaveData() {
+  if (!UserDataManager::Instance()->IsLogin()) return;
+  SetUploaded(false);
+  // Uploads go one after another, so that an older one cannot overtake a newer.
+  if (IsUploading()) {
+    outdated_ = true;
+  } else {
+    Upload();
+  }
+}
+
+bool ServerRecord::SaveDataPref() {
+  return UserDataManager::Instance()->IsLogin() && StashUtils::SaveDataFildAndPref();
+}
+
+bool ServerRecord::IAPReward(std::string_view data, const std::string& transactionId) {
+  const std::optional<IAPPlan> plan = ReadPurchase(data);
+  UserDataManager& player = *UserDataManager::Instance();
+  // After a logout the next login would replace the record, and the reward with it.
+  if (!plan || !player.IsLogin()) return false;
+  player.AddGold(plan->gold);
+  player.AddReward(plan->item);
+  player.AddFurnitureReward(plan->furniture);
+  player.UserData.grantedPayments.push_back(transactionId);
+  return true;
+}
+
+void ServerRecord::OnApplicationPause(bool paused) {
+  if (!UserDataManager::Instance()->IsLogin()) return;
+  Log::Info("Paused: {}", paused);
+  if (paused) Save();
+}
+
+bool ServerRecord::Save() {
+  // This comes first, to mark the server's copy as the older before the local one changes.
+  SaveData();
+  return SaveDataPref();
+}
+
+void ServerRecord::Upload() {
+  requestsInFlight_ = kRequestsPerUpload;
+  allAccepted_ = true;
+  outdated_ = false;
+
+  const OnOutcome onEnd = [self = Ref(this)](bool accepted) { self->OnRequestEnded(accepted); };
+  NetworkManager& network = *NetworkManager::Instance();
+  network.CallAPIUpdateUserData(onEnd);
+  network.CallAPIUpdateItems(onEnd);
+  network.CallAPIUpdateFurniture(onEnd);
+}
+
+void ServerRecord::OnRequestEnded(bool accepted) {
+  allAccepted_ = allAccepted_ && accepted;
+  if (--requestsInFlight_ > 0) return;
+  if (outdated_) {
+    Upload();
+  } else if (allAccepted_) {
+    SetUploaded(true);
+  }
+}
+
+}  // namespace lunora::online
