@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "home/edit/furn_color_item.h"
 #include "home/edit/touch_manager.h"
+#include "home/popup_templates.h"
 #include "home/room/interior.h"
 #include "home/visitors/npc_manager.h"
 #include "home/visitors/popup_claim_npc_reward.h"
@@ -19,6 +20,7 @@ void RegisterHomeTemplates() {
   add(NPCManager::kBear, [](GameObject& object) { BuildNPC(object, "bear"); });
   add(NPCManager::kFox, [](GameObject& object) { BuildNPC(object, "fox"); });
   add(PopupClaimNPCReward::kTemplate.path, BuildPopupClaimNPCReward);
+  RegisterHomePopups();
 }
 
 }  // namespace lunora::home

@@ -9,6 +9,7 @@
 #include "foundation/sprites/asset_manager.h"
 #include "foundation/tutorial/tutorial_state.h"
 #include "foundation/util/helper.h"
+#include "home/chapters/popup_unlock_new_chapter.h"
 #include "home/menu/menu_manager.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "online/leaderboard/leader_board_manager.h"
@@ -56,7 +57,7 @@ void OpenNextChapter() {
   online::NetworkManager::Instance()->CallAPICreateRoom([](const std::string& reply) {
     const Ref<UserDataManager> user = UserDataManager::Instance();
     user->CreateChapter(reply);
-    // WIRE: if (MenuManager::Instance()) PopupUnlockNewChapter::Show();
+    if (MenuManager::Instance()) PopupUnlockNewChapter::Show();
     AssetManager::Instance()->LoadAsset(user->ChapterReached() + 1);
   });
 }

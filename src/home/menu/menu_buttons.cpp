@@ -1,6 +1,11 @@
 #include "foundation/player/user_data_manager.h"
+#include "home/chapters/popup_choose_room.h"
+#include "home/inventory/popup_my_inventory.h"
 #include "home/menu/menu_manager.h"
+#include "home/shop/popup_shop.h"
+#include "home/tasks/popup_task.h"
 #include "home/visitors/popup_claim_npc_reward.h"
+#include "meta/prompts/popup_rate_us.h"
 
 namespace lunora::home {
 
@@ -9,15 +14,15 @@ void MenuManager::PlayMatch3ButtonClicked() {
 }
 
 void MenuManager::OnShopButtonClicked() {
-  // WIRE: PopupShop::Show();
+  PopupShop::Show();
 }
 
 void MenuManager::ShowPopupMyInventory() {
-  // WIRE: PopupMyInventory::Show();
+  PopupMyInventory::Show();
 }
 
 void MenuManager::OnChangeRoom() {
-  // WIRE: PopupChooseRoom::Show();
+  PopupChooseRoom::Show();
 }
 
 void MenuManager::ShowPopupLuckyWheel() {
@@ -37,11 +42,11 @@ void MenuManager::OnSettingButtonClicked() {
 }
 
 void MenuManager::OnRateUsButtonClicked() {
-  // WIRE: meta::PopupRateUs::Show();
+  meta::PopupRateUs::Show();
 }
 
 void MenuManager::ShowPopupTask() {
-  // WIRE: PopupTask::Show();
+  PopupTask::Show();
 }
 
 void MenuManager::OnClickNPCReward() {
