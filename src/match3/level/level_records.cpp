@@ -1,0 +1,43 @@
+#include "match3/level/level_records.h"
+
+#include "foundation/config/game_data_manager.h"
+#include "foundation/player/user_data_manager.h"
+#include "foundation/util/saturate.h"
+#include "online/network/network_manager.h"
+
+namespace lunora::match3 {
+namespace {
+
+constexpr int64_t kScorePerLevel = 10;
+constexpr int64_t kScorePerMoveLeft = 100;
+
+}  // namespace
+
+std::vector<UserBonusData> ChosenBonuses() {
+  std::vector<UserBonusData> chosen = UserDataManager::Instance()->UserData.bonusData;
+  std::erase_if(chosen, [](const UserBonusData& bonus) { return !bonus.isUsed; });
+  return chosen;
+}
+
+void RefundBonuses() {
+  for (UserBonusData bonus : ChosenBonuses()) {
+    bonus.isUsed = false;
+    if (!bonus.IsUnlimited()) ++bonus.num;
+    UserDataManager::Instance()->UpdateBonusData(bonus);
+  }
+}
+
+void RecordWin(int level, int moveLeft) {
+  UserDataManager& player = *UserDataManager::Instance();
+  player.SetLevel(SaturatingAdd(level, 1));
+  player.showIAP = 0;
+
+  const auto& rewards = GameDataManager::Instance()->GameConfigData.rewardInLevel;
+  const auto reward = std::ranges::find(rewards, level, &FurnitureReward::level);
+  if (reward != rewards.end()) player.AddNewFurnitureById(reward->furnitureId, reward->value);
+
+  const int goldScore = Saturate<int>(level * kScorePerLevel + moveLeft * kScorePerMoveLeft);
+  online::NetworkManager::Instance()->CallAPIUpdateLeaderBoard(goldScore, 1);
+}
+
+}  // namespace lunora::match3
