@@ -15,6 +15,7 @@ class System {
   virtual std::string AppVersion() const = 0;
   virtual bool IsNetworkReachable() const = 0;
 
+  /// Throws when that fails.
   virtual void SetClipboard(const std::string& text) = 0;
   /// Shows a web page in the browser.
   virtual void OpenLink(const std::string& url) = 0;

@@ -14,8 +14,8 @@ struct Registry {
 
 }  // namespace
 
-void Templates::Register(std::string path, Builder build) {
-  Service<Registry>().builders[std::move(path)] = std::move(build);
+void Templates::Register(std::string_view path, Builder build) {
+  Service<Registry>().builders[std::string(path)] = std::move(build);
 }
 
 bool Templates::Exists(std::string_view path) {

@@ -10,7 +10,7 @@ namespace lunora::inline engine {
 /// Objects that are made many times, or on demand, by resource path.
 namespace Templates {
 
-void Register(std::string path, Builder build);
+void Register(std::string_view path, Builder build);
 bool Exists(std::string_view path);
 
 }  // namespace Templates

@@ -1,0 +1,38 @@
+#include <iostream>
+#include <map>
+
+#include "playtest/commands.h"
+
+namespace {
+
+using namespace lunora::playtest;
+
+constexpr int kUsageError = 2;
+constexpr std::string_view kUsage = R"(Plays Lunora's Home with no window. See docs/playtest.md.
+
+  lunora-playtest run [SCRIPT]   carries out the commands of SCRIPT, or of standard input
+
+Options: --data DIR, --seed N, --size WxH, --skip-tutorial, --overlay DIR
+)";
+
+const std::map<std::string_view, int (*)(Arguments&)> kSubcommands{
+    {"run", RunScript},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view name = argc > 1 ? argv[1] : "";
+  const auto subcommand = kSubcommands.find(name);
+  if (subcommand == kSubcommands.end()) {
+    std::cerr << kUsage;
+    return name == "--help" ? EXIT_SUCCESS : kUsageError;
+  }
+  try {
+    Arguments arguments({argv + 2, argv + argc});
+    return subcommand->second(arguments);
+  } catch (const std::exception& error) {
+    Print({{"ok", false}, {"error", error.what()}});
+    return kUsageError;
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <glm/glm.hpp>
+
+#include "playtest/arguments.h"
+
+namespace lunora::playtest {
+
+/// What every subcommand lets the user choose.
+struct Options {
+  /// Empty for a fresh temporary folder.
+  std::filesystem::path data;
+  unsigned seed = 1;
+  glm::ivec2 size{1280, 720};
+  bool skipTutorial = false;
+  /// Resources here win over the shipped ones.
+  std::filesystem::path overlay;
+};
+
+Options TakeOptions(Arguments& arguments);
+
+}  // namespace lunora::playtest
