@@ -10,6 +10,7 @@
 #include "home/room/grid_system_manager.h"
 #include "home/room/room_sorting.h"
 #include "home/visitors/npc_manager.h"
+#include "meta/badges/notification_manager.h"
 #include "meta/themes/theme_manager.h"
 
 namespace lunora::home {
@@ -55,6 +56,7 @@ MenuManager& AddMenu(GameObject& scene, CameraController& camera) {
 
 void BuildMainScene(GameObject& scene) {
   scene.AddChild("ThemeManager").Add<meta::ThemeManager>();
+  scene.AddChild("NotificationManager").Add<meta::NotificationManager>();
   // In the order of their updates: a touch first picks, then drags, and only then may pan.
   auto& touch = scene.AddChild("TouchManager").Add<TouchManager>();
   GridSystemManager& grid = BuildRoomGrid(scene);

@@ -12,6 +12,7 @@
 #include "home/chapters/popup_unlock_new_chapter.h"
 #include "home/menu/menu_manager.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
+#include "meta/tooltips/tooltip_controller.h"
 #include "online/leaderboard/leader_board_manager.h"
 #include "online/network/network_manager.h"
 
@@ -70,7 +71,10 @@ void WelcomeOnFirstLaunch() {
   if (Prefs::HasKey(GameConstants::FIRST_INSTALL_KEY)) return;
   Prefs::SetInt(GameConstants::TUTORIAL_STATE, static_cast<int>(TutorialState::Welcome));
   Prefs::SetFloat(GameConstants::FIRST_INSTALL_KEY, 1);
-  // WIRE: the tooltip dialog
+  const meta::TooltipDialogData welcome{
+      "Lunoria",
+      "Lunora's Home is a simple puzzle/decorating game with hundreds of decorations available."};
+  meta::TooltipController::ShowToolTip(meta::TooltipType::DIALOG, welcome);
 }
 
 }  // namespace lunora::home

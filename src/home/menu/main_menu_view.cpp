@@ -2,6 +2,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/kit/style.h"
 #include "home/menu/menu_manager.h"
+#include "meta/badges/badger.h"
 
 namespace lunora::home {
 namespace {
@@ -25,10 +26,12 @@ void AddSideButtons(MenuManager& menu) {
   const auto right = [&](float row) {
     return Place::Pinned(Anchor::TopRight, {-105, -255 - row * 180}, size);
   };
-  AddSideButton(menu, "ShowPopupDailyReward", "Icons/gift", "Daily", left(0),
-                &MenuManager::ShowPopupDailyReward);
-  AddSideButton(menu, "ShowPopupLuckyWheel", "Icons/wheel", "Wheel", left(1),
-                &MenuManager::ShowPopupLuckyWheel);
+  MyButton& daily = AddSideButton(menu, "ShowPopupDailyReward", "Icons/gift", "Daily", left(0),
+                                  &MenuManager::ShowPopupDailyReward);
+  meta::AddBadge(daily.Object(), "daily");
+  MyButton& wheel = AddSideButton(menu, "ShowPopupLuckyWheel", "Icons/wheel", "Wheel", left(1),
+                                  &MenuManager::ShowPopupLuckyWheel);
+  meta::AddBadge(wheel.Object(), "wheel");
   AddSideButton(menu, "OnLeaderboardButtonClicked", "Icons/trophy", "Ranks", left(2),
                 &MenuManager::OnLeaderboardButtonClicked);
   AddSideButton(menu, "ShowPopupTask", "Icons/task", "Tasks", right(0),

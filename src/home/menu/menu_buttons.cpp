@@ -5,7 +5,10 @@
 #include "home/shop/popup_shop.h"
 #include "home/tasks/popup_task.h"
 #include "home/visitors/popup_claim_npc_reward.h"
+#include "meta/daily/popup_daily_login.h"
 #include "meta/prompts/popup_rate_us.h"
+#include "meta/settings/popup_settings.h"
+#include "meta/wheel/popup_lucky_wheel.h"
 
 namespace lunora::home {
 
@@ -26,11 +29,11 @@ void MenuManager::OnChangeRoom() {
 }
 
 void MenuManager::ShowPopupLuckyWheel() {
-  // WIRE: meta::PopupLuckyWheel::Show();
+  meta::PopupLuckyWheel::Show();
 }
 
 void MenuManager::ShowPopupDailyReward() {
-  // WIRE: meta::PopupDailyLogin::Show();
+  meta::PopupDailyLogin::Show();
 }
 
 void MenuManager::OnLeaderboardButtonClicked() {
@@ -38,7 +41,7 @@ void MenuManager::OnLeaderboardButtonClicked() {
 }
 
 void MenuManager::OnSettingButtonClicked() {
-  // WIRE: meta::PopupSettings::Show();
+  meta::PopupSettings::Show();
 }
 
 void MenuManager::OnRateUsButtonClicked() {
