@@ -11,6 +11,7 @@
 #include "foundation/time/net_clock.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
 #include "online/analytics/beacon_manager.h"
+#include "online/online_managers.h"
 
 namespace lunora::app {
 
@@ -22,6 +23,7 @@ void BuildBootstrapScene(GameObject& scene) {
   AddPersistent<BasicTutorialManager>(scene, "BasicTutorialManager");
   AddPersistent<Sounds>(scene, "Sounds");
   AddPersistent<online::BeaconManager>(scene, "BeaconManager");
+  online::BuildOnlineManagers(scene);
   BuildHud(scene);
   BuildSceneLoader(scene);
 

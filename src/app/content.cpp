@@ -4,6 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "foundation/frame/scene_name.h"
 #include "foundation/templates.h"
+#include "home/main_scene.h"
+#include "home/templates.h"
+#include "match3/scene/game_scene.h"
+#include "match3/templates.h"
+#include "meta/templates.h"
+#include "online/login/login_manager.h"
 
 namespace lunora::app {
 namespace {
@@ -16,8 +22,14 @@ void RegisterScene(SceneName scene, Builder build) {
 
 void RegisterContent() {
   RegisterScene(SceneName::Bootstrap, BuildBootstrapScene);
+  RegisterScene(SceneName::Login, online::BuildLoginScene);
+  RegisterScene(SceneName::Main, home::BuildMainScene);
+  RegisterScene(SceneName::game, match3::BuildGameScene);
 
   RegisterFoundationTemplates();
+  meta::RegisterMetaTemplates();
+  match3::RegisterMatch3Templates();
+  home::RegisterHomeTemplates();
 }
 
 }  // namespace lunora::app

@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/file_storage.h"
 #include "platform/sdl/sdl_typeface.h"
+#include "platform/store/test_store.h"
 
 namespace lunora::app {
 
@@ -30,6 +31,7 @@ Game::Game(const GameSetup& setup) {
   devices.Provide<HttpClient>(std::make_shared<platform::CurlHttpClient>());
   devices.Provide<AnalyticsSink>(
       std::make_shared<platform::AnalyticsFile>(data / "analytics.jsonl"));
+  devices.Provide<Store>(std::make_shared<platform::TestStore>());
   devices.Provide(platform::OpenTypeface());
 
   Random::Seed(setup.seed);
