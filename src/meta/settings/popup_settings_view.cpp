@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/kit.h"
@@ -70,6 +71,9 @@ void AddName(PopupSettings& popup, GameObject& row) {
 
   popup.nameEditor = row.AddChild("nameEditor", Place::Fill());
   popup._nameDisplayInputText = Kit::Field(*popup.nameEditor, "_nameDisplayInputText", kRowValue);
+  popup._nameDisplayInputText->onEndEdit.Connect(popup, [&popup](const std::string&) {
+    if (Input::KeyDown(Key::Enter)) popup.OnConfirmDisplayNameClicked();
+  });
   Kit::IconButton(*popup.nameEditor, "OnConfirmDisplayNameClicked", "UI/glyph_check", kRowButton,
                   Tone::Green)
       .onClick.Connect(popup, &PopupSettings::OnConfirmDisplayNameClicked);
