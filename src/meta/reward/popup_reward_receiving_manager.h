@@ -45,6 +45,16 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
  public:
   enum class Type { RECEIVE_REWARD, RECEIVE_ITEM_BOUGHT, RANK_REWARD };
 
+  /// The arguments of one `Show`.
+  struct Showing {
+    std::vector<RewardDisplayItem> value;
+    Type type;
+    Action callback;
+    Action doubleReward;
+    bool isDouble;
+    std::string content;
+  };
+
   static constexpr PopupTemplate kTemplate{"Prefabs/LuckyWheel/PopupRewardReceiving",
                                            PopupCanvas::Three};
   static constexpr std::size_t maxPerRow = 9;
@@ -61,6 +71,8 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
   Ref<GameObject> leaderboard;
   Ref<Label> leaderboardContent;
   Ref<Button> doubleRewardBtn;
+  /// Tells how to go on wherever no button does.
+  Ref<GameObject> tapHint;
   std::vector<Ref<ItemReceivingController>> listItem;
 
   /// `callback` runs when it closes. With `isDouble` it offers an ad, after which `doubleReward`
@@ -70,8 +82,7 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
 
   void Appear() override;
   void Disappear(Action closed = {}) override;
-  void SetData(std::vector<RewardDisplayItem> value, Type shown, Action callback, bool isDouble);
-  void InitUI(Action doubling, const std::string& content);
+  void InitUI(Showing showing);
 
   void ButtonLeftEvent();
   void ButtonRightEvent();
@@ -79,6 +90,8 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
   void OnPointerClick();
 
  private:
+  void SetData(std::vector<RewardDisplayItem> value, Type shown, Action callback, bool isDouble);
+  void InitUI(Action doubling, const std::string& content);
   ItemReceivingController& Tile(std::size_t index);
   void Double();
 
@@ -91,5 +104,7 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
 void BuildPopupRewardReceiving(GameObject& object);
 /// Adds a tile to `row`.
 ItemReceivingController& BuildRewardTile(GameObject& row);
+/// Sizes the rows to the tiles that `popup` shows now, and pops those in one after the other.
+void PresentRewardTiles(PopupRewardReceivingManager& popup);
 
 }  // namespace lunora::meta
