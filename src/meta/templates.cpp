@@ -8,6 +8,7 @@
 #include "meta/prompts/popup_test.h"
 #include "meta/leaderboard/popup_leaderboard.h"
 #include "meta/offers/popup_offer.h"
+#include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/settings/popup_settings.h"
 #include "meta/tooltips/tooltip_controller.h"
 #include "meta/tooltips/tooltip_mouse_hover.h"
@@ -27,6 +28,7 @@ void RegisterMetaTemplates() {
   add(PopupRateUs::kTemplate.path, BuildPopupRateUs);
   add(PopupLoadingScene::kTemplate.path, BuildPopupLoadingScene);
   add(PopupTest::kTemplate.path, BuildPopupTest);
+  add(PopupRewardReceivingManager::kTemplate.path, BuildPopupRewardReceiving);
   add(PopupSettings::kTemplate.path, BuildPopupSettings);
   add(TooltipDialog::kTemplatePath, BuildTooltipDialog);
   add(TooltipMouseHoverBox::kTemplatePath, BuildTooltipMouseHoverBox);

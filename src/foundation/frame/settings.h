@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace lunora::inline foundation {
 
@@ -13,6 +14,16 @@ struct Settings {
     std::string development;
   };
 
+  /// What the two ad networks know the game by, and how they are used.
+  struct Ads {
+    std::string corvidInterstitial = "test/interstitial";
+    std::string corvidRewarded = "test/rewarded";
+    std::vector<std::string> testDevices = {"test-device"};
+    std::string arcadeGameId = "test-game";
+    bool arcadeAdsTestMode = true;
+    bool showCorvidAdsFirst = true;
+  };
+
   PerEnvironment hosts;
   PerEnvironment signingKeys;
   std::string timeService;
@@ -21,6 +32,7 @@ struct Settings {
   std::string defaultAvatar;
   std::string policyPage;
   std::string privacyPolicy;
+  Ads ads;
   bool debugKeys = false;
 };
 

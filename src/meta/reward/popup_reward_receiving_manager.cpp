@@ -35,7 +35,6 @@ void PopupRewardReceivingManager::Show(std::vector<RewardDisplayItem> value, Typ
 void PopupRewardReceivingManager::Appear() {
   HUDManager::Instance()->Hide();
   Popups::Appear();
-  Panel->SetActive(true);
 
   GameObject& button = doubleRewardBtn->Object();
   Tweens::Cancel(button);
@@ -45,10 +44,10 @@ void PopupRewardReceivingManager::Appear() {
 
 void PopupRewardReceivingManager::Disappear(Action closed) {
   HUDManager::Instance()->ShowUp();
-  Panel->SetActive(false);
-  if (const Action callback = std::exchange(onClose, {})) callback();
-  doubleRewardBtn->Object().SetActive(true);
-  Popups::Disappear(std::move(closed));
+  Popups::Disappear([callback = std::exchange(onClose, {}), closed = std::move(closed)] {
+    if (callback) callback();
+    if (closed) closed();
+  });
 }
 
 void PopupRewardReceivingManager::InitUI(Showing showing) {
@@ -85,7 +84,8 @@ void PopupRewardReceivingManager::InitUI(Action doubling, const std::string& con
     tile.Object().scale = Vec2(bought ? kBoughtTileScale : 1);
     message.text += data[i].name + " ";
   }
-  for (std::size_t i = 0; i < listItem.size(); ++i) listItem[i]->Object().SetActive(i < data.size());
+  for (std::size_t i = 0; i < listItem.size(); ++i)
+    listItem[i]->Object().SetActive(i < data.size());
   secondListItemHolder->SetActive(data.size() > maxPerRow);
   PresentRewardTiles(*this);
 }
