@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "foundation/frame/scene_name.h"
+#include "platform/ads/stand_in_ads.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http_client.h"
 #include "platform/desktop/desktop_system.h"
@@ -32,6 +33,7 @@ Game::Game(const GameSetup& setup) {
   devices.Provide<AnalyticsSink>(
       std::make_shared<platform::AnalyticsFile>(data / "analytics.jsonl"));
   devices.Provide<Store>(std::make_shared<platform::TestStore>());
+  platform::ProvideStandInAds(devices);
   devices.Provide(platform::OpenTypeface());
 
   Random::Seed(setup.seed);

@@ -33,6 +33,18 @@ void Read(const Json& object, const char* key, Settings::PerEnvironment& field) 
   Read(*found, "development", field.development);
 }
 
+void Read(const Json& object, const char* key, Settings::Ads& ads) {
+  const auto found = object.find(key);
+  if (found == object.end()) return;
+  if (!found->is_object()) throw std::runtime_error(fmt::format("\"{}\" must be an object", key));
+  Read(*found, "corvidInterstitial", ads.corvidInterstitial);
+  Read(*found, "corvidRewarded", ads.corvidRewarded);
+  Read(*found, "testDevices", ads.testDevices);
+  Read(*found, "arcadeGameId", ads.arcadeGameId);
+  Read(*found, "arcadeAdsTestMode", ads.arcadeAdsTestMode);
+  Read(*found, "showCorvidAdsFirst", ads.showCorvidAdsFirst);
+}
+
 Json Parse(std::string_view text) {
   try {
     return Json::parse(text);
@@ -53,6 +65,7 @@ void ApplySettings(std::string_view text, Settings& settings) {
   Read(json, "bundles", settings.bundles);
   Read(json, "policyPage", settings.policyPage);
   Read(json, "privacyPolicy", settings.privacyPolicy);
+  Read(json, "ads", settings.ads);
   Read(json, "debugKeys", settings.debugKeys);
 }
 

@@ -1,5 +1,6 @@
 #include "online/online_managers.h"
 
+#include "online/ads/ads_manager.h"
 #include "online/leaderboard/leader_board_manager.h"
 #include "online/network/network_manager.h"
 #include "online/record/server_record.h"
@@ -10,6 +11,7 @@ void BuildOnlineManagers(GameObject& scene) {
   AddPersistent<NetworkManager>(scene, "NetworkManager");
   AddPersistent<ServerRecord>(scene, "ServerRecord");
   AddPersistent<LeaderBoardManager>(scene, "LeaderBoardManager");
+  scene.AddChild("AdsManager").Add<AdsManager>();
 }
 
 }  // namespace lunora::online
