@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "playtest/commands.h"
+#include "playtest/routes.h"
 
 namespace lunora::playtest {
 
@@ -23,6 +24,8 @@ class Journey : public testing::Test {
   Driver& Player();
   /// Carries out a script, and gives the last answer. The first failure ends the test.
   Json Run(std::string_view script);
+  /// Logs in and closes what greets the player, which leaves the home's menu free.
+  void GoHome() { playtest::GoHome(Player()); }
   /// The part of the game's state at a JSON pointer.
   Json State(const std::string& pointer);
 

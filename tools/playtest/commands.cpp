@@ -8,6 +8,7 @@
 
 #include "engine/render/screen.h"
 #include "playtest/monkey.h"
+#include "playtest/routes.h"
 
 namespace lunora::playtest {
 namespace {
@@ -116,6 +117,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"launch", [](Call& call) { call.driver.Launch(); }},
     {"skip", [](Call& call) { call.driver.Skip(call.words.Number()); }},
     {"set", Set},
+    {"home", [](Call& call) { GoHome(call.driver); }},
     {"monkey", [](Call& call) { Monkey(call.driver, ToInt(call.words.Word())); }},
     {"expect", Expect},
     {"shot", [](Call& call) { call.driver.Shot(call.words.Rest()); }},
