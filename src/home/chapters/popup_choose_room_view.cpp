@@ -45,7 +45,8 @@ void BuildPopupChooseRoom(GameObject& object) {
       Kit::Picture(panel, "shelf", "UI/inset", Place::Fill({50, 96, 50, 62})).Object();
   popup.chapterList = Kit::ScrollList<ScrollBarArrow>(
       inset, "chapterList", Place::Fill({6, 0, 6, 0}), LayoutGroup::kOneRow, {16, 0});
-  popup.chapterList->content->Get<LayoutGroup>()->padding = {16, 0, 16, 0};
+  // Four tabs stand centred, and a fifth peeps in to show that the list scrolls.
+  popup.chapterList->content->Get<LayoutGroup>()->padding = {84, 0, 84, 0};
   Kit::CloseButton(panel).onClick.Connect(popup, [] { PopupChooseRoom::Hide(); });
 }
 

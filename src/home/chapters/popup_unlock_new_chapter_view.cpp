@@ -1,29 +1,9 @@
-#include "engine/render/particle_system.h"
-#include "engine/resources/resources.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/window.h"
 #include "home/chapters/popup_unlock_new_chapter.h"
+#include "meta/reward/celebration.h"
 
 namespace lunora::home {
-namespace {
-
-void AddConfetti(GameObject& parent) {
-  auto& confetti = parent.AddChild("confetti").Add<ParticleSystem>();
-  confetti.sprites = {Resources::LoadSprite("UI/confetti")};
-  confetti.colors = {Palette::Gold, Rgb(0xf5455c), Rgb(0x35a7f5), Rgb(0x5cc93f), Rgb(0xc27bf0)};
-  confetti.burst = 90;
-  confetti.delay = 0.2f;
-  confetti.lifetime = {1.6f, 2.6f};
-  confetti.speed = {700, 1900};
-  confetti.angle = {15, 165};
-  confetti.gravity = {0, -700};
-  confetti.drag = 1.8f;
-  confetti.size = {18, 30};
-  confetti.spin = {-300, 300};
-  confetti.flutter = 2;
-}
-
-}  // namespace
 
 void BuildPopupUnlockNewChapter(GameObject& object) {
   auto& popup = object.Add<PopupUnlockNewChapter>();
@@ -42,7 +22,7 @@ void BuildPopupUnlockNewChapter(GameObject& object) {
   Kit::TextButton(panel, "GotoChangeRoom", "Let's go!", Place::At({230, -190}, {420, 136}))
       .onClick.Connect(popup, &PopupUnlockNewChapter::GotoChangeRoom);
   Kit::CloseButton(panel).onClick.Connect(popup, &PopupUnlockNewChapter::CLose);
-  AddConfetti(panel);
+  meta::Celebration::AddConfetti(object);
 }
 
 }  // namespace lunora::home

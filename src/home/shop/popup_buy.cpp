@@ -1,6 +1,7 @@
 #include "home/shop/popup_buy.h"
 
 #include "foundation/frame/sprite_asset.h"
+#include "foundation/kit/style.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/popups/toast.h"
 #include "home/shop/furniture_display.h"
@@ -34,6 +35,7 @@ void PopupBuy::OnChangeCount(int value) {
   confirmText->text =
       fmt::format(R"(<size=50><sprite name="{0}"></size> {1})", SpriteAsset::COIN, PriceOf(value));
   confirmText->style.color = canPay ? kWhite : kCannotPay;
+  confirmText->style.outlineColor = canPay ? Palette::DarkGreen : kWhite;
   confirmBtn->interactable = canPay;
   confirmBtn->animated = canPay;
   disabledImage->SetActive(!canPay);
