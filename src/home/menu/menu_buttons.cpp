@@ -5,6 +5,7 @@
 #include "home/shop/popup_shop.h"
 #include "home/tasks/popup_task.h"
 #include "home/visitors/popup_claim_npc_reward.h"
+#include "match3/popups/popup_pre_play.h"
 #include "meta/daily/popup_daily_login.h"
 #include "meta/prompts/popup_rate_us.h"
 #include "meta/settings/popup_settings.h"
@@ -13,7 +14,7 @@
 namespace lunora::home {
 
 void MenuManager::PlayMatch3ButtonClicked() {
-  // WIRE: match3::PopupPrePlay::Show();
+  match3::PopupPrePlay::Show();
 }
 
 void MenuManager::OnShopButtonClicked() {

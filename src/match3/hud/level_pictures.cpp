@@ -4,6 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
+#include "foundation/kit/kit.h"
 #include "match3/level/level_events.h"
 #include "match3/level/level_manager.h"
 
@@ -19,6 +20,13 @@ void Background::Start() {
   const int index = BackgroundIndex(level->currentLevel, changeBackgoundEveryLevels,
                                     static_cast<int>(pictures.size()));
   Object().Get<Image>()->sprite = Resources::LoadSprite(pictures[static_cast<std::size_t>(index)]);
+}
+
+GameObject& AddLevelBackdrop(GameObject& parent, std::string name) {
+  GameObject& backdrop = Kit::Backdrop(parent, std::move(name), "").Object();
+  backdrop.Add<Background>().pictures = {"LevelBackdrop/meadow", "LevelBackdrop/seaside",
+                                         "LevelBackdrop/moonlight"};
+  return backdrop;
 }
 
 void MovesLabel::Reset() {

@@ -25,6 +25,9 @@ class Background : public Component {
   void Start() override;
 };
 
+/// Covers `parent` with that backdrop.
+GameObject& AddLevelBackdrop(GameObject& parent, std::string name);
+
 /// Has the image on its object say whether the level counts moves or time.
 class MovesLabel : public Component {
  public:

@@ -9,6 +9,7 @@
 #include "foundation/popups/toast.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
 #include "match3/board/board_builder.h"
+#include "match3/boosters/booster_control.h"
 #include "match3/effects/sound_base.h"
 #include "match3/global/init_script.h"
 #include "match3/hud/progress_bar_script.h"
@@ -17,6 +18,8 @@
 #include "match3/level/level_records.h"
 #include "match3/level/level_source.h"
 #include "match3/level/pre_win_bonus.h"
+#include "match3/popups/popup_lose.h"
+#include "match3/popups/popup_win.h"
 #include "match3/turn/ai.h"
 #include "match3/turn/board_filler.h"
 #include "match3/turn/board_input.h"
@@ -27,6 +30,7 @@ namespace {
 
 constexpr double kWinLosePoll = 0.5;
 constexpr double kToastSeconds = 1.5;
+constexpr float kLosePopupDelay = 1;
 
 }  // namespace
 
@@ -34,6 +38,7 @@ LevelManager& AddLevelController(GameObject& object) {
   LevelManager& level = object.Add<LevelManager>();
   level.turn = object.Add<TurnLoop>();
   level.filler = object.Add<BoardFiller>();
+  level.boosters = object.Add<BoosterControl>();
   level.preWinBonus = object.Add<PreWinBonus>();
   object.Add<BoardInput>();
   object.Add<AI>();
@@ -175,6 +180,7 @@ void LevelManager::EnterWin() {
   InitScript& script = *InitScript::Instance();
   if (!script.losingLifeEveryGame) script.AddLife(1);
   Service<LevelEvents>().OnMenuComplete();
+  PopupWin::Show();
   SoundBase::Play(Sound::popupWin);
   BasicTutorialManager& tutorial = *BasicTutorialManager::Instance();
   if (tutorial.isOnTutorial) tutorial.SetMainState(TutorialState::WinFirstGame);
@@ -182,6 +188,7 @@ void LevelManager::EnterWin() {
 }
 
 void LevelManager::EnterGameOver() {
+  Tweens::After(Object(), kLosePopupDelay, PopupLose::Show);
   Service<LevelEvents>().OnLose();
 }
 

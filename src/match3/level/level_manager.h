@@ -14,6 +14,7 @@
 namespace lunora::match3 {
 
 class BoardFiller;
+class BoosterControl;
 class PreWinBonus;
 class TurnLoop;
 
@@ -49,6 +50,7 @@ class LevelManager : public Singleton<LevelManager>, public LevelFile {
 
   Ref<TurnLoop> turn;
   Ref<BoardFiller> filler;
+  Ref<BoosterControl> boosters;
   Ref<PreWinBonus> preWinBonus;
 
   Board board;

@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "foundation/frame/scene_load_manager.h"
 #include "foundation/player/user_data_manager.h"
+#include "foundation/popups/toast.h"
 #include "match3/effects/sound_base.h"
 #include "match3/level/level_manager.h"
 #include "match3/menus/rewarded_button.h"
@@ -19,10 +20,10 @@ void ShowMenu(std::string_view name) {
   if (GameObject* menu = Find::Named(name, Include::Inactive)) menu->SetActive(true);
 }
 
-/// Without enough gems it opens their shop, and gives false.
+/// Without enough gems it says so, and gives false.
 bool TrySpendGems(int price) {
   if (Service<LevelCounters>().Gems < price) {
-    ShowMenu("GemsShop");
+    Toast::Show("Not enough gems");
     return false;
   }
   InitScript::Instance()->SpendGems(price);
@@ -69,9 +70,11 @@ void AnimationManager::Play() {
   }
 }
 
-void AnimationManager::BuyBoost(int price) {
+bool AnimationManager::BuyBoost(int price) {
   SoundBase::Play(Sound::click);
-  if (TrySpendGems(price)) CloseMenu();
+  if (!TrySpendGems(price)) return false;
+  CloseMenu();
+  return true;
 }
 
 void AnimationManager::Awake() {

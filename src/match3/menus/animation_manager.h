@@ -24,8 +24,8 @@ class AnimationManager : public Component {
   void CloseMenu();
   /// For the menu's play button.
   void Play();
-  /// Takes `price` gems and closes the menu, or else opens the gem shop.
-  void BuyBoost(int price);
+  /// Takes `price` gems and closes the menu. Tells whether there were enough.
+  bool BuyBoost(int price);
 
  protected:
   void Awake() override;

@@ -1,5 +1,4 @@
 #include "engine/audio/audio.h"
-#include "engine/motion/animator.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/style.h"
@@ -69,15 +68,7 @@ ButtonToggle& AddToggle(PauseSettings& settings, std::string name, std::string_v
 }  // namespace
 
 void BuildPauseMenu(GameObject& canvas) {
-  GameObject& object = canvas.AddChild("MenuPause", Place::Fill());
-  object.SetActive(false);
-  auto& menu = object.Add<AnimationManager>();
-  menu.PlayOnEnable = true;
-
-  GameObject& dimmer = Kit::Dimmer(object, "Background").Object();
-  GameObject& panel =
-      Kit::Picture(object, "Image", "UI/panel", Place::At({0, -20}, {840, 620})).Object();
-  Kit::Ribbon(panel, "Title", "Menu", Place::At({0, 305}, {520, 130}));
+  const auto [menu, panel, title] = AddLevelMenu(canvas, "MenuPause", "Menu", {840, 620});
   Kit::CloseButton(panel).onClick.Connect(menu, &AnimationManager::Play);
 
   auto& settings = panel.Add<PauseSettings>();
@@ -88,12 +79,6 @@ void BuildPauseMenu(GameObject& canvas) {
       AddToggle(settings, "Vibrate", "UI/glyph_vibration", 230, &PauseSettings::OnToggleVibrate);
   Kit::TextButton(panel, "Play", "Continue", Place::At({0, -165}, {400, 140}))
       .onClick.Connect(menu, &AnimationManager::Play);
-
-  auto& animator = object.Add<Animator>();
-  animator.idle = AnimationManager::kShowClip;
-  animator.Define(animator.idle)
-      .Animate(dimmer, Property::Opacity, {{0, 0}, {0.2f, 1}})
-      .Animate(panel, Property::Scale, {{0, 0}, {0.3f, 1, Ease::OutBack}});
 }
 
 }  // namespace lunora::match3

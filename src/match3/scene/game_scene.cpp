@@ -7,6 +7,8 @@
 #include "foundation/frame/sorting_layers.h"
 #include "foundation/kit/kit.h"
 #include "foundation/popups/popups.h"
+#include "match3/boosters/boost_shop.h"
+#include "match3/boosters/booster_column.h"
 #include "match3/effects/effect_manager.h"
 #include "match3/effects/looks/effect_parts.h"
 #include "match3/effects/sound_base.h"
@@ -33,8 +35,7 @@ constexpr Sorting kMenus{SortingLayer::UI, 2};
 
 void BuildBackdrop(GameObject& scene) {
   GameObject& canvas = ScreenCanvas::Create(scene, "CanvasBackground", {SortingLayer::Background});
-  Kit::Backdrop(canvas, "Background", "").Object().Add<Background>().pictures = {
-      "LevelBackdrop/meadow", "LevelBackdrop/seaside", "LevelBackdrop/moonlight"};
+  AddLevelBackdrop(canvas, "Background");
 }
 
 /// What the level's controller calls on, or raises its first events for, while it is being created.
@@ -67,10 +68,12 @@ void BuildGameScene(GameObject& scene) {
   GameObject& canvas = ScreenCanvas::Create(scene, "Level", CanvasSorting::kScene);
   level.Level = canvas;
   BuildLevelHud(canvas, level);
+  BuildBoosterColumn(canvas, *level.boosters);
   BuildHandTutorial(scene, canvas);
 
   GameObject& menus = ScreenCanvas::Create(scene, "CanvasGlobal", kMenus);
   level.prePlayObj = BuildIntroPanel(menus);
+  BuildBoostShop(menus);
   BuildPauseMenu(menus);
 }
 

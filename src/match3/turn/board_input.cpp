@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "foundation/frame/settings.h"
 #include "match3/board/item.h"
+#include "match3/boosters/booster_control.h"
 #include "match3/level/level_debugger.h"
 #include "match3/level/level_events.h"
 #include "match3/level/level_manager.h"
@@ -53,7 +54,7 @@ void BoardInput::Press() {
   if (!TakesGestures() || Input::PointerOverUi()) return;
   mousePos_ = GetMousePosition();
   Item* item = PieceAt(mousePos_);
-  if (!item || !item->square->CanGoOut()) return;
+  if (!item || LevelManager::THIS().boosters->UseOn(*item) || !item->square->CanGoOut()) return;
   dragThis_ = item;
   pressedAt_ = Time::Now();
 }

@@ -1,0 +1,27 @@
+#include "match3/menus/level_menus.h"
+
+#include "engine/motion/animator.h"
+#include "foundation/kit/kit.h"
+
+namespace lunora::match3 {
+
+LevelMenu AddLevelMenu(GameObject& canvas, std::string name, std::string title, Vec2 size) {
+  GameObject& object = canvas.AddChild(std::move(name), Place::Fill());
+  object.SetActive(false);
+  auto& menu = object.Add<AnimationManager>();
+  menu.PlayOnEnable = true;
+
+  GameObject& dimmer = Kit::Dimmer(object, "Background").Object();
+  GameObject& panel = Kit::Picture(object, "Image", "UI/panel", Place::At({0, -20}, size)).Object();
+  Label& ribbon = Kit::Ribbon(panel, "Title", std::move(title),
+                              Place::Pinned(Anchor::Top, {0, -5}, {size.x - 320, 130}));
+
+  auto& animator = object.Add<Animator>();
+  animator.idle = AnimationManager::kShowClip;
+  animator.Define(animator.idle)
+      .Animate(dimmer, Property::Opacity, {{0, 0}, {0.2f, 1}})
+      .Animate(panel, Property::Scale, {{0, 0}, {0.3f, 1, Ease::OutBack}});
+  return {menu, panel, ribbon};
+}
+
+}  // namespace lunora::match3
