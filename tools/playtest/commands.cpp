@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/render/screen.h"
+#include "playtest/bot/level_player.h"
 #include "playtest/monkey.h"
 #include "playtest/routes.h"
 
@@ -90,6 +91,12 @@ void Set(Call& call) {
   SetRecordField(field, ToInt(call.words.Word()));
 }
 
+void Play(Call& call) {
+  const Ending ending = PlayLevel(call.driver);
+  if (ending == Ending::Stuck) throw std::runtime_error("the level is stuck");
+  call.answer["won"] = ending == Ending::Won;
+}
+
 void Expect(Call& call) {
   const std::string pointer(call.words.Word());
   // Compared without regard to the order of keys.
@@ -118,6 +125,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"skip", [](Call& call) { call.driver.Skip(call.words.Number()); }},
     {"set", Set},
     {"home", [](Call& call) { GoHome(call.driver); }},
+    {"play", Play},
     {"monkey", [](Call& call) { Monkey(call.driver, ToInt(call.words.Word())); }},
     {"expect", Expect},
     {"shot", [](Call& call) { call.driver.Shot(call.words.Rest()); }},

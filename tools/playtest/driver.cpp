@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "platform/desktop/folders.h"
+#include "playtest/bot/level_probe.h"
 #include "playtest/game_probe.h"
 #include "playtest/screen_probe.h"
 

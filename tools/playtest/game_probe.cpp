@@ -5,6 +5,7 @@
 #include "foundation/player/user_data_json.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
+#include "playtest/bot/level_probe.h"
 #include "playtest/screen_probe.h"
 
 namespace lunora::playtest {
@@ -22,12 +23,8 @@ Json GameState() {
       {"tutorial", static_cast<int>(BasicTutorialManager::Instance()->tutorialState)},
       {"errors", ErrorCount()},
       {"record", Json::parse(WriteUserData(player.UserData))},
-      {"level", nullptr},
+      {"level", LevelState()},
   };
-}
-
-std::string LevelStateName() {
-  return {};
 }
 
 void SetRecordField(std::string_view field, int value) {

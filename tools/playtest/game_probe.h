@@ -12,9 +12,6 @@ using Json = nlohmann::ordered_json;
 /// The answer to `state`.
 Json GameState();
 
-/// The name of the level's `GameState`; empty outside a level.
-std::string LevelStateName();
-
 /// Sets a number of the player record.
 void SetRecordField(std::string_view field, int value);
 

@@ -1,6 +1,8 @@
 #include <iostream>
 #include <map>
 
+#include "playtest/bench/bench.h"
+#include "playtest/bot/level_trials.h"
 #include "playtest/commands.h"
 
 namespace {
@@ -11,12 +13,17 @@ constexpr int kUsageError = 2;
 constexpr std::string_view kUsage = R"(Plays Lunora's Home with no window. See docs/playtest.md.
 
   lunora-playtest run [SCRIPT]   carries out the commands of SCRIPT, or of standard input
+  lunora-playtest levels         has the bot play the levels:
+                                 --from A, --to B, --games N, --jobs N, --reckless
+  lunora-playtest bench          times the heaviest frames
 
 Options: --data DIR, --seed N, --size WxH, --skip-tutorial, --overlay DIR
 )";
 
 const std::map<std::string_view, int (*)(Arguments&)> kSubcommands{
     {"run", RunScript},
+    {"levels", RunLevels},
+    {"bench", RunBench},
 };
 
 }  // namespace
