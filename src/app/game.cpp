@@ -29,7 +29,7 @@ Game::Game(const GameSetup& setup) {
 
   const bool localBackend = platform::IsLoopbackUrl(Service<Settings>().hosts.production);
   devices.Provide<System>(std::make_shared<platform::DesktopSystem>(localBackend));
-  devices.Provide<HttpClient>(std::make_shared<platform::CurlHttpClient>());
+  devices.Provide<HttpClient>(std::make_shared<platform::CurlHttpClient>(Service<Settings>().trustedCertificate));
   devices.Provide<AnalyticsSink>(
       std::make_shared<platform::AnalyticsFile>(data / "analytics.jsonl"));
   devices.Provide<Store>(std::make_shared<platform::TestStore>());

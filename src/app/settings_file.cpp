@@ -61,6 +61,7 @@ void ApplySettings(std::string_view text, Settings& settings) {
   if (!json.is_object()) throw std::runtime_error("it is not a JSON object");
   Read(json, "hosts", settings.hosts);
   Read(json, "signingKeys", settings.signingKeys);
+  Read(json, "trustedCertificate", settings.trustedCertificate);
   Read(json, "timeService", settings.timeService);
   Read(json, "bundles", settings.bundles);
   Read(json, "policyPage", settings.policyPage);

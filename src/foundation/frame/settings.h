@@ -26,6 +26,8 @@ struct Settings {
 
   PerEnvironment hosts;
   PerEnvironment signingKeys;
+  /// The path of a PEM certificate to trust, for a back-end that signed its own.
+  std::string trustedCertificate;
   std::string timeService;
   std::string bundles;
   /// A link to the picture of a player who has chosen none.

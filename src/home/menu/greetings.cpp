@@ -14,6 +14,7 @@
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/tooltips/tooltip_controller.h"
 #include "online/leaderboard/leader_board_manager.h"
+#include "meta/offers/popup_offer.h"
 #include "online/network/network_manager.h"
 
 namespace lunora::home {
@@ -64,7 +65,7 @@ void OpenNextChapter() {
 }
 
 void ShowOffer() {
-  // WIRE: PopupOffer::Show();
+  meta::PopupOffer::Show();
 }
 
 void WelcomeOnFirstLaunch() {

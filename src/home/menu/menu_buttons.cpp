@@ -7,6 +7,7 @@
 #include "home/visitors/popup_claim_npc_reward.h"
 #include "match3/popups/popup_pre_play.h"
 #include "meta/daily/popup_daily_login.h"
+#include "meta/leaderboard/popup_leaderboard.h"
 #include "meta/prompts/popup_rate_us.h"
 #include "meta/settings/popup_settings.h"
 #include "meta/wheel/popup_lucky_wheel.h"
@@ -38,7 +39,7 @@ void MenuManager::ShowPopupDailyReward() {
 }
 
 void MenuManager::OnLeaderboardButtonClicked() {
-  // WIRE: meta::PopupLeaderboard::Show();
+  meta::PopupLeaderboard::Show();
 }
 
 void MenuManager::OnSettingButtonClicked() {

@@ -13,7 +13,6 @@
 namespace lunora::online {
 namespace {
 
-constexpr int kFirstErrorStatus = 400;
 constexpr char kJsonType[] = "application/json";
 constexpr char kNoReply[] =
     "{'statusCode': 400,'message': ['Bad gateway cannot access'],"
@@ -73,11 +72,7 @@ Task<Exchange> ExchangePost(APIRequest request, bool withToken) {
   if (!request.url.ends_with(kRefreshPath)) Log::Info("{}", ForLog(request.body));
 
   const HttpResponse response = co_await Http::Send(http);
-  if (!response.Ok()) {
-    // What arrived of a reply that was cut off may be tokens.
-    const bool hasText = !response.body.empty() && response.status >= kFirstErrorStatus;
-    co_return Failure(response, hasText ? response.body : kNoReply);
-  }
+  if (!response.Ok()) co_return Failure(response, response.body.empty() ? kNoReply : response.body);
   if (!AsksForTokens(request)) {
     Log::Info("Response: {}", ForLog(response.body));
   } else if (!Tokens::Store(response.body)) {

@@ -38,11 +38,12 @@ bool IsLoopbackUrl(const std::string& url) {
 /// One request, for as long as libcurl works on it.
 class CurlHttpClient::Call {
  public:
-  Call(CURLM* multi, const HttpRequest& request) : multi_(multi) {
+  Call(CURLM* multi, const HttpRequest& request, const std::string& authorities) : multi_(multi) {
     const bool loopback = IsLoopbackUrl(request.url);
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
     if (loopback) Set(CURLOPT_PROXY, "");
+    if (!authorities.empty()) Set(CURLOPT_CAINFO, authorities.c_str());
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_ERRORBUFFER, error_.data());
@@ -109,13 +110,13 @@ class CurlHttpClient::Call {
   std::unique_ptr<CURL, Freeing<curl_easy_cleanup>> easy_{curl_easy_init()};
 };
 
-CurlHttpClient::CurlHttpClient()
-    : multi_(curl_multi_init(), [](CURLM* multi) { curl_multi_cleanup(multi); }) {}
+CurlHttpClient::CurlHttpClient(std::string authorities)
+    : authorities_(std::move(authorities)), multi_(curl_multi_init(), [](CURLM* multi) { curl_multi_cleanup(multi); }) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
 std::shared_ptr<const HttpTransfer> CurlHttpClient::Start(const HttpRequest& request) {
-  auto call = std::make_unique<Call>(multi_.get(), request);
+  auto call = std::make_unique<Call>(multi_.get(), request, authorities_);
   auto transfer = call->Transfer();
   CURL* handle = call->Handle();
   calls_.emplace(handle, std::move(call));

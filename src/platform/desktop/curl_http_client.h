@@ -13,7 +13,8 @@ bool IsLoopbackUrl(const std::string& url);
 /// HTTP through libcurl. Certificates are verified, and plain http goes to this machine only.
 class CurlHttpClient : public HttpClient {
  public:
-  CurlHttpClient();
+  /// `authorities` may name a PEM file of further certificates to trust.
+  explicit CurlHttpClient(std::string authorities = {});
   ~CurlHttpClient() override;
 
   std::shared_ptr<const HttpTransfer> Start(const HttpRequest& request) override;
@@ -25,6 +26,7 @@ class CurlHttpClient : public HttpClient {
 
   void Perform();
 
+  std::string authorities_;
   std::unique_ptr<void, void (*)(void*)> multi_;
   /// By their libcurl handles.
   std::map<void*, std::unique_ptr<Call>> calls_;

@@ -1,0 +1,159 @@
+#include <fstream>
+
+#include "journeys/online_journey.h"
+#include "online/network/network_manager.h"
+#include "online/network/tokens.h"
+
+namespace lunora::playtest {
+namespace {
+
+using online::NetworkManager;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+using Login = OnlineJourney;
+
+constexpr char kLogin[] = "auth/login-device";
+constexpr char kRefresh[] = "auth/refresh-token";
+constexpr char kScore[] = "leader-board/update";
+constexpr char kUnreachable[] =
+    "Unable to connect to the server. Please try again in a few minutes.";
+
+TEST_F(Login, TheDeviceLogsInThenReusesRefreshesAndOutlivesItsTokens) {
+  LogIn();
+  EXPECT_EQ(State("/loggedIn"), true);
+  EXPECT_EQ(State("/record/rooms/0/floorWidth"), 16);
+  EXPECT_THAT(network.Seen(kLogin), ElementsAre(HasSubstr(R"("request":"clickLogin")")));
+  const Json userId = State("/record/userId");
+
+  const struct {
+    int daysAway, logins, refreshes;
+  } visits[] = {{0, 0, 0}, {2, 0, 1}, {31, 1, 0}};
+  for (const auto& visit : visits) {
+    Restart();
+    Skip(visit.daysAway * kDay);
+    network.Forget();
+    LogIn();
+    EXPECT_THAT(network.Seen(kLogin), SizeIs(visit.logins)) << visit.daysAway;
+    EXPECT_THAT(network.Seen(kRefresh), SizeIs(visit.refreshes)) << visit.daysAway;
+    EXPECT_EQ(State("/loggedIn"), true);
+    EXPECT_EQ(State("/record/userId"), userId);
+  }
+}
+
+TEST_F(Login, TokensAreNeitherLoggedNorStoredInTheClear) {
+  testing::internal::CaptureStderr();
+  LogIn();
+  std::vector secrets{online::Tokens::AccessToken(), online::Tokens::RefreshToken()};
+  Skip(2 * kDay);
+  Run("pause\nresume\nwait 1");
+  secrets.insert(secrets.end(), {online::Tokens::AccessToken(), online::Tokens::RefreshToken()});
+  Run("quit");
+
+  std::string written = testing::internal::GetCapturedStderr();
+  ASSERT_THAT(written, HasSubstr(kRefresh));
+  for (const auto& file : std::filesystem::recursive_directory_iterator(options.data)) {
+    if (!file.is_regular_file()) continue;
+    std::ifstream bytes(file.path());
+    written.append(std::istreambuf_iterator<char>(bytes), {});
+  }
+  for (const std::string& secret : secrets) EXPECT_EQ(written.find(secret), std::string::npos);
+
+  // Without their key the tokens are lost, which costs one device login.
+  std::filesystem::remove(options.data / "protected.key");
+  Run("launch");
+  LogIn();
+  EXPECT_EQ(State("/loggedIn"), true);
+}
+
+TEST_F(Login, RefusedRequestsShareOneRenewalAndAreSentAgain) {
+  LogIn();
+  network.Forget();
+  network.Break(kScore, Fault::Refusal("Unauthorized", 2));
+  NetworkManager::Instance()->CallAPIUpdateLeaderBoard(100, 1);
+  NetworkManager::Instance()->CallAPIUpdateLeaderBoard(20, 1);
+  Run("wait 1");
+  EXPECT_THAT(network.Seen(kRefresh), SizeIs(1));
+  EXPECT_EQ(State("/record/userLeaderBoard/gold_score"), 120);
+}
+
+TEST_F(Login, AForcedLoginDoesNotPassTheRequestOffAsDone) {
+  LogIn();
+  network.Forget();
+  network.Break("room/update", Fault::Refusal("Please login again"));
+  std::vector<std::string> heard;
+  NetworkManager::Instance()->CallAPIUpdateRoomData([&] { heard.push_back("grown"); },
+                                                    [&](const auto&) { heard.push_back("failed"); });
+  Run("wait 1");
+  EXPECT_THAT(heard, ElementsAre("failed"));
+  EXPECT_THAT(network.Seen("room/update"), SizeIs(1));
+  EXPECT_THAT(network.Seen(kLogin), ElementsAre(HasSubstr("login in-game")));
+  EXPECT_FALSE(online::Tokens::IsRefreshExpired());
+}
+
+TEST_F(Login, EndlessRefusalsAreRetriedWithPausesAndThenGivenUp) {
+  LogIn();
+  network.Break(kScore, Fault::Refusal("Unauthorized"));
+  NetworkManager::Instance()->CallAPIUpdateLeaderBoard(100, 1);
+  Run("wait 0.9");
+  EXPECT_THAT(network.Seen(kScore), SizeIs(2));
+  Run("wait 20");
+  EXPECT_THAT(network.Seen(kScore), SizeIs(5));
+}
+
+TEST_F(Login, AFailedLoginSaysSoAndOffersTheButtonAgain) {
+  for (const Fault& fault : {Fault{}, Fault{.kind = Fault::Kind::Drop},
+                             Fault{.status = 200, .body = R"({"data": {}})"},
+                             Fault::Refusal("Unauthorized"), Fault::Refusal("Please login again")}) {
+    SCOPED_TRACE(fault.body);
+    network.Forget();
+    network.Break(kLogin, fault);
+    Run("until loginGuestButton\ntap loginGuestButton");
+    EXPECT_TRUE(Player().RunUntil([this] {
+      const Json texts = State("/texts");
+      return std::count(texts.begin(), texts.end(), kUnreachable) > 0;
+    }));
+    Run("until loginGuestButton\nwait 2");
+    EXPECT_LE(network.Seen(kLogin).size(), 6u);
+  }
+  network.Heal();
+  LogIn();
+  EXPECT_EQ(State("/loggedIn"), true);
+}
+
+TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedIsShown) {
+  LogIn();
+  Run("set gold 4321\nquit");
+  Run("launch");
+  Run("set gold 0");
+  network.Break("users", {.kind = Fault::Kind::Delay});
+  LogIn();
+  EXPECT_EQ(State("/loggedIn"), false);
+
+  network.Heal();
+  Settle();
+  Run("wait 5");
+  if (!State("/popups").empty()) Run("tap closeButton\nwait 1");
+  EXPECT_EQ(State("/loggedIn"), true);
+  EXPECT_THAT(State("/texts"), Contains("4,321"));
+}
+
+TEST_F(Login, EachEnvironmentHasItsOwnPlayer) {
+  LogIn();
+  Run("set gold 77");
+  Restart();
+  Run("tap domainSelect\nuntil Staging\ntap Staging");
+  network.Forget();
+  LogIn();
+  EXPECT_THAT(network.Seen("users"), Contains(HasSubstr("/stg/api/lunora-home/users")));
+  EXPECT_EQ(State("/record/gold"), 0);
+
+  Restart();
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 77);
+}
+
+}  // namespace
+}  // namespace lunora::playtest

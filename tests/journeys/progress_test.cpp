@@ -1,0 +1,115 @@
+#include "foundation/player/user_data_manager.h"
+#include "journeys/online_journey.h"
+#include "online/record/server_record.h"
+
+namespace lunora::playtest {
+namespace {
+
+using online::ServerRecord;
+using testing::IsEmpty;
+
+class Progress : public OnlineJourney {
+ protected:
+  /// Changes something for each of the three uploads, and gives what must not be lost.
+  Json Play() {
+    UserDataManager& player = *UserDataManager::Instance();
+    player.AddGold(500);
+    player.AddReward({{RewardGroupType::Booster, 0, 4}});
+    player.AddNewFurnitureById("cottage.stool", 1);
+    return Earned();
+  }
+
+  Json Earned() {
+    return {State("/record/gold"), State("/record/boosterData"), State("/record/listFurniture")};
+  }
+};
+
+TEST_F(Progress, ItOutlivesTheLossOfTheLocalSave) {
+  LogIn();
+  const Json earned = Play();
+  // An upload at quit must get through even when it has to renew its token first.
+  Skip(2 * kDay);
+  Run("quit");
+  for (const char* file : {"filesuserdata.json", "prefs.json"}) {
+    ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+  }
+  Run("launch");
+  LogIn();
+  EXPECT_EQ(Earned(), earned);
+}
+
+TEST_F(Progress, WhileUploadsFailTheGameGoesOnWithTheLocalRecord) {
+  LogIn();
+  const Json earned = Play();
+  network.Break("item/update", Fault::Refusal("Please login again"));
+  Restart();
+  network.Forget();
+  LogIn();
+  EXPECT_EQ(State("/loggedIn"), true);
+  EXPECT_EQ(Earned(), earned);
+  EXPECT_THAT(network.Seen("users"), IsEmpty());
+  EXPECT_THAT(network.Seen("public/notification/notification"), IsEmpty());
+}
+
+TEST_F(Progress, ASlowUploadNeitherOvertakesNorVouchesForALaterOne) {
+  LogIn();
+  network.Break("users/update", {.kind = Fault::Kind::Delay, .times = 1});
+  Run("pause\nresume");
+  const Json earned = Play();
+  Run("pause\nresume");
+  EXPECT_FALSE(ServerRecord::IsUploaded());
+
+  network.Heal();
+  Settle();
+  Run("wait 1");
+  EXPECT_TRUE(ServerRecord::IsUploaded());
+  Run("kill\nlaunch");
+  LogIn();
+  EXPECT_EQ(Earned(), earned);
+}
+
+TEST_F(Progress, ASessionWithoutCatalogueOrRecordLosesNoFurniture) {
+  LogIn();
+  UserDataManager::Instance()->AddNewFurnitureById("cottage.bed", 1);
+  UserFurnitureOOP& bed = *UserDataManager::Instance()->UserData.listFurniture.back();
+  bed.position = {-8, -8, 0};
+  bed.isPlaced = true;
+  const Json earned = Play();
+
+  for (const char* endpoint : {"public/game-config", "users"}) {
+    network.Break(endpoint, {.status = 200, .body = R"({"data": {"device": "x", "gold": 1}})"});
+    Restart();
+    LogIn();
+    EXPECT_EQ(Earned(), earned) << endpoint;
+    network.Heal();
+  }
+  Restart();
+  LogIn();
+  EXPECT_EQ(Earned(), earned);
+}
+
+class FailedUpload : public Progress,
+                     public testing::WithParamInterface<std::tuple<std::string, Fault::Kind>> {};
+
+TEST_P(FailedUpload, LosesNothingAtTheNextLogin) {
+  LogIn();
+  const Json earned = Play();
+  const auto& [endpoint, kind] = GetParam();
+  network.Break(endpoint, {.kind = kind});
+  Restart();
+  EXPECT_FALSE(ServerRecord::IsUploaded());
+
+  network.Heal();
+  network.Forget();
+  LogIn();
+  EXPECT_EQ(network.Seen("users").size(), 1u);
+  EXPECT_EQ(Earned(), earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, FailedUpload,
+    testing::Combine(testing::Values("users/update", "item/update", "furniture/update"),
+                     testing::Values(Fault::Kind::Answer, Fault::Kind::Drop, Fault::Kind::Silence)));
+
+}  // namespace
+}  // namespace lunora::playtest
