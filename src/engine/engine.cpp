@@ -22,7 +22,7 @@ using Kind = Wait::Kind;
 
 /// After a hitch the game slows down rather than jumps.
 constexpr double kLongestFrame = 0.1;
-constexpr auto kQuitPatience = std::chrono::milliseconds(700);
+constexpr auto kQuitPatience = std::chrono::seconds(3);
 constexpr double kQuitPollSeconds = 0.01;
 
 }  // namespace

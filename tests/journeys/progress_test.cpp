@@ -30,7 +30,7 @@ TEST_F(Progress, ItOutlivesTheLossOfTheLocalSave) {
   // An upload at quit must get through even when it has to renew its token first.
   Skip(2 * kDay);
   Run("quit");
-  for (const char* file : {"filesuserdata.json", "prefs.json"}) {
+  for (const char* file : {"filesuserdata.json", "preferences.json"}) {
     ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
   }
   Run("launch");
@@ -106,10 +106,11 @@ TEST_P(FailedUpload, LosesNothingAtTheNextLogin) {
   EXPECT_EQ(Earned(), earned);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Each, FailedUpload,
-    testing::Combine(testing::Values("users/update", "item/update", "furniture/update"),
-                     testing::Values(Fault::Kind::Answer, Fault::Kind::Drop, Fault::Kind::Silence)));
+INSTANTIATE_TEST_SUITE_P(Each, FailedUpload,
+                         testing::Combine(testing::Values("users/update", "item/update",
+                                                          "furniture/update"),
+                                          testing::Values(Fault::Kind::Answer, Fault::Kind::Drop,
+                                                          Fault::Kind::Silence)));
 
 }  // namespace
 }  // namespace lunora::playtest
