@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/time.h"
+#include "foundation/kit/style.h"
 #include "foundation/player/user_data_manager.h"
 #include "match3/effects/sound_base.h"
 #include "match3/global/init_script.h"
@@ -59,6 +60,7 @@ void Counter_::ShowTime(int seconds) {
   Object().scale = Vec2(kClockScale);
   const bool urgent = seconds <= kFewSeconds && LevelManager::THIS().IsPlaying();
   txt_->style.color = urgent ? kWarningColor : kWhite;
+  txt_->style.outlineColor = urgent ? kWhite : Palette::Plum;
   if (urgent && Time::Now() - lastTime_ > kWarningInterval) {
     SoundBase::Play(Sound::timeOut);
     lastTime_ = Time::Now();

@@ -19,13 +19,30 @@ namespace lunora::match3 {
 namespace {
 
 constexpr float kWidth = SideColumn::kWidth;
+constexpr Vec2 kRibbonSize{kWidth + 20, 88};
+
+/// Gives its object a beat for every move, and for each of the last seconds.
+class LimitBeat : public Component {
+  void Update() override {
+    constexpr int kLastSeconds = 10;
+    const LevelManager& level = LevelManager::THIS();
+    if (std::exchange(shown_, level.Limit) == level.Limit) return;
+    if (level.limitType == LIMIT::TIME && level.Limit > kLastSeconds) return;
+    Object().scale = Vec2(1.25f);
+    Tweens::Scale(Object(), 1, 0.3f).With(Ease::OutBack);
+  }
+
+  int shown_ = 0;
+};
 
 void BuildLimit(GameObject& column, LevelManager& level) {
   GameObject& panel =
       Kit::Picture(column, "LimitPanel", "UI/panel", Place::At({0, 320}, {kWidth, 290})).Object();
-  GameObject& title = Kit::Ribbon(panel, "Title", "", Place::At({0, 140}, {kWidth, 84})).Object();
-  Kit::Text(title, "Caption", "Level", Place::At({-34, 0}, {120, 60}), Lettering::Outlined(40));
-  Kit::Text(title, "Level", "", Place::At({62, 0}, {70, 60}), Lettering::Outlined(40))
+  GameObject& title = Kit::Ribbon(panel, "Title", "", Place::At({0, 140}, kRibbonSize)).Object();
+  Kit::Text(title, "Caption", "Level", Place::At({-27, 4}, {110, 60}),
+            Lettering::Outlined(36, Palette::DarkRed));
+  Kit::Text(title, "Level", "", Place::At({54, 4}, {60, 60}),
+            Lettering::Outlined(36, Palette::DarkRed))
       .Object()
       .Add<Counter_>();
 
@@ -34,9 +51,15 @@ void BuildLimit(GameObject& column, LevelManager& level) {
       .Add<MovesLabel>()
       .sprites = {Resources::LoadSprite("Board/caption_moves"),
                   Resources::LoadSprite("Board/caption_time")};
-  Label& limit = Kit::Text(panel, "Limit", "", Place::At({0, -36}), Lettering::Outlined(100));
+  GameObject& beat = panel.AddChild("Beat", Place::At({0, -36})).Add<LimitBeat>().Object();
+  Label& limit = Kit::Text(beat, "Limit", "", {}, Lettering::Outlined(96));
+  limit.style.outline = 0.08f;
   limit.Object().Add<Counter_>();
   level.moves = limit.Object();
+  // The small picture in front of the moves has a blank left side, which this makes up for.
+  Service<LevelEvents>().OnLevelLoaded.Connect(limit, [&limit, &level] {
+    limit.Object().position.x = level.limitType == LIMIT::MOVES ? -20 : 0;
+  });
 }
 
 void BuildGoals(GameObject& column) {
@@ -47,7 +70,7 @@ void BuildGoals(GameObject& column) {
   layout.padding = {.top = 58, .bottom = 46};
   layout.fitHeight = true;
   AddTargetsGroup(panel, "Targets", Place::At({0, 0}, {220, 0}), TargetType::Panel);
-  Kit::Ribbon(column, "GoalsTitle", "Goals", Place::At({0, 108}, {kWidth, 84}));
+  Kit::Ribbon(column, "GoalsTitle", "Goals", Place::At({0, 108}, kRibbonSize));
 }
 
 void BuildSkipNote(GameObject& canvas, LevelManager& level) {

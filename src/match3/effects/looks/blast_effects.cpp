@@ -34,14 +34,14 @@ class RocketPace : public Component {
 void AddRocket(Clip& clip, GameObject& lane) {
   constexpr float kEnd = vfxWait + kRocketFlight;
   GameObject& rocket = lane.AddChild("Rocket");
-  GameObject& flame = Light(rocket, "streak", kGold);
+  GameObject& flame = Flare(rocket, "streak", kGold);
   flame.rotation = 90;
   flame.position.y = -1.1f;
   flame.scale = {2.4f, 2.6f};
   GameObject& body = Prop(rocket, "Pieces/rocket_vertical");
 
   GameObject& exhaust = rocket.AddChild("Exhaust", Place::At({0, -0.4f}));
-  Trail(Smoke(exhaust, 0, 0.18f), 42);
+  Trail(Smoke(exhaust, 0, 0.18f), 42).colors = {kCream, kGold, kFire};
   Trail(Sparks(exhaust, 0, 0.5f, {kGold, kFire, kCream}), 50);
 
   clip.Animate(rocket, Property::Y,
@@ -104,15 +104,16 @@ void BuildBomb(GameObject& effect) {
       .Animate(heat, Property::Scale, {{0, 1}, {kBang, 3.6f}})
       .Animate(heat, Property::Opacity, {{kBang, 1}, {kBang + 0.2f, 0}});
 
-  Bloom(clip, Light(effect, "flash", kGold), kBang, 0.4f, 6);
-  Bloom(clip, Light(effect, "glow", kCream), kBang, 0.35f, 6.5f);
-  Bloom(clip, Light(effect, "ring", kCream), kBang, 0.5f, 6);
-  Bloom(clip, Light(effect, "ring", kFire), kBang + 0.1f, 0.55f, 5);
+  Bloom(clip, Light(effect, "glow", kFire), kBang, 0.4f, 6.5f);
+  Bloom(clip, Flare(effect, "ring", kGold), kBang, 0.5f, 6);
+  Bloom(clip, Flare(effect, "flash", kFire), kBang, 0.42f, 6);
+  Bloom(clip, Flare(effect, "flash", kGold), kBang, 0.36f, 4.4f);
 
   ParticleSystem& smoke = Smoke(effect, 16, 1.7f);
-  smoke.colors = {kCream, Rgb(0xffd9a8), Rgb(0xffc0d8)};
+  smoke.colors = {kGold, kFire, Rgb(0xffb24a), Rgb(0xff6a55)};
   smoke.size = {0.6f, 1.05f};
   smoke.lifetime = {0.55f, 0.9f};
+  Bloom(clip, Flare(effect, "glow", kCream), kBang, 0.25f, 4);
   ParticleSystem& stars = Burst(effect, "star", 14, 3);
   stars.colors = {kGold, Rgb(0xff6fb0)};
   ParticleSystem& sparks = Sparks(effect, 26, 3.2f, {kGold, kCream, kFire});

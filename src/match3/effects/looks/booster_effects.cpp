@@ -56,8 +56,8 @@ void BuildElectric(GameObject& effect) {
   clip.Animate(effect, Property::Opacity, {{0.1f, 0}, {0.5f, 1}, {1.25f, 1}, {1.5f, 0}});
   GameObject& column = effect.AddChild("Column");
   column.rotation = 90;
-  Light(column, "beam", WithAlpha(kSky, 0.45f)).scale = {kHeight, 4.5f};
-  for (const float swing : {1.5f, -1.f}) {
+  Light(column, "beam", WithAlpha(kSky, 0.2f)).scale = {kHeight, 4.5f};
+  for (const float swing : {2.2f, -1.3f}) {
     GameObject& bolt = Light(column, "lightning", swing > 0 ? kSky : kCream);
     bolt.position.x = -kHeight / 2;
     bolt.scale.x = kHeight / 8;

@@ -44,6 +44,12 @@ GameObject& Light(GameObject& parent, std::string_view sprite, Color color) {
   return light;
 }
 
+GameObject& Flare(GameObject& parent, std::string_view sprite, Color color) {
+  auto& flare = parent.AddChild("Flare").Add<SpriteRenderer>(EffectSprite(sprite), kSmokeOrder);
+  flare.color = color;
+  return flare.Object();
+}
+
 void Bloom(Clip& clip, GameObject& part, float start, float seconds, float size) {
   const float end = start + seconds;
   clip.Animate(part, Property::Scale, {{start, size / 4}, {end, size, Ease::OutCubic}})
@@ -102,7 +108,7 @@ ParticleSystem& Shards(GameObject& parent, std::string_view sprite, int count) {
   shards.drag = 1.6f;
   shards.gravity = {0, -13};
   shards.lifetime = {0.5f, 0.8f};
-  shards.size = {0.2f, 0.36f};
+  shards.size = {0.26f, 0.44f};
   shards.endScale = 0.55f;
   shards.spin = {-480, 480};
   shards.fadeOut = 0.3f;

@@ -14,8 +14,8 @@
 namespace lunora::match3::looks {
 
 /// Parts of one kind share an order, so that a board full of effects is drawn in a few batches.
-inline constexpr Sorting kSmokeOrder{SortingLayer::Default, 10};
-inline constexpr Sorting kLightOrder{SortingLayer::Default, 12};
+inline constexpr Sorting kLightOrder{SortingLayer::Default, 10};
+inline constexpr Sorting kSmokeOrder{SortingLayer::Default, 12};
 inline constexpr Sorting kShardOrder{SortingLayer::Default, 14};
 inline constexpr Sorting kPropOrder{SortingLayer::Default, 16};
 inline constexpr Sorting kSparkOrder{SortingLayer::Default, 18};
@@ -40,6 +40,9 @@ GameObject& Prop(GameObject& parent, std::string_view sprite, Sorting sorting = 
 
 /// One of the white effect sprites, shining in `color`.
 GameObject& Light(GameObject& parent, std::string_view sprite, Color color);
+
+/// The same painted on, so that it keeps its colour where many lights add up to white.
+GameObject& Flare(GameObject& parent, std::string_view sprite, Color color);
 
 /// Has `part` appear at `start`, rush out to `size` and fade within `seconds`.
 void Bloom(Clip& clip, GameObject& part, float start, float seconds, float size);

@@ -18,8 +18,9 @@ constexpr std::array kShardSprites = {"shard_heart", "shard_cube", "shard_diamon
 void BuildPieceBurst(GameObject& effect, std::size_t color) {
   const Color tint = PieceColors().at(color);
   Clip& clip = Timeline(effect);
-  Bloom(clip, Light(effect, "glow", Lerp(tint, kWhite, 0.45f)), 0, 0.28f, 1.7f);
-  Bloom(clip, Light(effect, "ring", tint), 0.04f, 0.32f, 1.25f);
+  Bloom(clip, Flare(effect, "flash", tint), 0, 0.26f, 1.4f);
+  Bloom(clip, Flare(effect, "glow", kCream), 0, 0.22f, 1);
+  Bloom(clip, Light(effect, "ring", WithAlpha(tint, 0.7f)), 0.04f, 0.3f, 1.25f);
   Shards(effect, kShardSprites.at(color), 7).delay = 0.05f;
   Sparks(effect, 4, 0.65f, {kCream, tint});
 
@@ -65,7 +66,7 @@ void BuildMerge(GameObject& effect) {
 
 void BuildHintOutline(GameObject& effect) {
   Timeline(effect).Animate(Prop(effect, "Effects/dash", kSmokeOrder), Property::Opacity,
-                           {{0, 0}, {0.25f, 1}, {0.8f, 0.55f}, {1.35f, 1}, {2.3f, 0}});
+                           {{0, 0}, {0.25f, 1}, {1.7f, 1}, {2.3f, 0}});
 }
 
 void BuildWinTrail(GameObject& effect) {
@@ -76,12 +77,12 @@ void BuildWinTrail(GameObject& effect) {
   flight.existTime = 1.1f;
 
   GameObject& head = Prop(effect, "Icons/star", kOverPanels);
-  head.scale = Vec2(0.55f / head.Get<SpriteRenderer>()->sprite->Bounds().Size().x);
+  head.scale = Vec2(0.7f / head.Get<SpriteRenderer>()->sprite->Bounds().Size().x);
   Timeline(effect)
       .Animate(head, Property::Rotation, {{0, 0}, {flight.lerpTime, -400, Ease::Linear}})
       .Animate(head, Property::Opacity, {{0, 1}, {flight.lerpTime, 0, Ease::Step}});
-  ParticleSystem& tail = Trail(Sparks(effect, 0, 0.25f, {kGold, kCream, kFire}), 130);
-  tail.size = {0.3f, 0.6f};
+  ParticleSystem& tail = Trail(Burst(effect, "star", 0, 0.25f), 110);
+  tail.colors = {kGold, kCream, kFire};
   tail.duration = flight.lerpTime;
   tail.sorting = kOverPanels;
 }

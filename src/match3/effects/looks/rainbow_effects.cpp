@@ -25,11 +25,11 @@ void BuildSpinning(GameObject& effect) {
 void BuildSpinMatchGlow(GameObject& effect) {
   constexpr float kMeeting = 0.25f;
   Clip& clip = Timeline(effect);
-  Bloom(clip, Light(effect, "glow", kCream), 0, 0.72f, 14);
-  Bloom(clip, Light(effect, "flash", kCream), kMeeting, 0.45f, 11);
+  Bloom(clip, Light(effect, "glow", WithAlpha(kGold, 0.7f)), 0, 0.72f, 12);
+  Bloom(clip, Light(effect, "flash", kGold), kMeeting, 0.45f, 8);
   float size = 13;
   for (const Color color : PieceColors()) {
-    Bloom(clip, Light(effect, "ring", color), kMeeting, 0.48f, size);
+    Bloom(clip, Flare(effect, "ring", color), kMeeting, 0.48f, size);
     size *= 0.86f;
   }
   ParticleSystem& stars = Burst(effect, "star", 44, 5.5f);
@@ -61,7 +61,7 @@ void BuildBeamFlash(GameObject& effect) {
 }
 
 void BuildLaserEnd(GameObject& effect) {
-  Bloom(Timeline(effect), Light(effect, "flash", Rgb(0xffb8f0)), 0, 0.35f, 1.5f);
+  Bloom(Timeline(effect), Flare(effect, "ring", Rgb(0xff9ae6)), 0, 0.35f, 1.4f);
   Sparks(effect, 5, 0.7f, PieceColors());
 }
 
