@@ -15,9 +15,7 @@ class Bundles : public AtHome {
  protected:
   /// Loads the seaside chapter as a new run would, and tells whether its room sprites came.
   bool LoadSeaside() {
-    AssetManager& assets = *AssetManager::Instance();
-    assets.furnitureTextures.clear();
-    assets.DicIconFurnSprite.clear();
+    AssetManager& assets = Services::Current().Provide(std::make_shared<AssetManager>());
     ParcelManager::Instance()->Object().Destroy();
     Player().Frame();
 
@@ -53,7 +51,16 @@ TEST_F(Bundles, ThemesComeAtLoginAndChaptersWhenAskedFor) {
   EXPECT_FALSE(assets.FindIcon("seaside.bed"));
   EXPECT_EQ(assets.GetSpriteBackgroundById("12.2"), assets.GetSpriteBackgroundById("1.2"));
   EXPECT_TRUE(LoadSeaside());
-  EXPECT_TRUE(assets.FindIcon("seaside.bed"));
+  EXPECT_TRUE(AssetManager::Instance()->FindIcon("seaside.bed"));
+}
+
+TEST_F(Bundles, TwoLoadsOfOneChapterDoNotCostAnotherItsSprites) {
+  User().UserData.rooms.push_back({.chapterId = 2});
+  AssetManager& assets = *AssetManager::Instance();
+  assets.LoadAsset(AssetManager::kEverything);
+  assets.LoadAsset(3);
+  Run("wait 1");
+  EXPECT_TRUE(assets.HasSprite("seaside.bed", "A", 1) && assets.HasSprite("library.bed", "A", 1));
 }
 
 TEST_F(Bundles, TheDevicesCopyServesWithoutTheHostUnlessItIsDamaged) {

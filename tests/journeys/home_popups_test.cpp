@@ -6,10 +6,13 @@
 #include "home/chapters/popup_unlock_new_chapter.h"
 #include "home/inventory/furn_inventory_item.h"
 #include "home/inventory/popup_my_inventory.h"
+#include "home/inventory/popup_receive_reward.h"
 #include "home/menu/menu_manager.h"
 #include "home/shop/popup_buy.h"
+#include "home/shop/popup_furniture.h"
 #include "home/shop/popup_shop.h"
 #include "journeys/at_home.h"
+#include "meta/prompts/popup_loading_scene.h"
 
 namespace lunora::playtest {
 namespace {
@@ -180,6 +183,27 @@ TEST_F(HomePopups, ARatingNeedsAStarAndEachTaskTabShowsOneRow) {
   Tap("ShowPopupTask");
   Tap("Event");
   EXPECT_THAT(State("/texts"), Contains("Mission").Times(1));
+}
+
+TEST_F(HomePopups, ClaimingGrantsOnlyPendingFurnitureAndGold) {
+  User().UserData.listFurniture.clear();
+  User().AddOneRewardToListTemp({.id = "cottage.stool", .quantity = 2});
+  User().AddOneRewardToListTemp({.id = "gone.x"});
+  User().AddOneRewardToListTemp({.type = RewardType::Gold, .quantity = 40});
+  User().AddOneRewardToListTemp({.type = RewardType::Star});
+  PopupReceiveReward::Show();
+  Tap("OnConfirmClaimClicked");
+  EXPECT_EQ(User().UserData.listFurniture.size(), 2u);
+  EXPECT_EQ(User().Gold(), 40);
+  EXPECT_EQ(User().Star(), 0);
+  EXPECT_THAT(User().UserData.userRewardData.listRewardItem, IsEmpty());
+}
+
+TEST_F(HomePopups, ThoseWithoutAButtonEndByThemselves) {
+  PopupFurniture::Show("cottage.bed");
+  Run("until PopupFurniture\nwait 2.3\nexpect /popups []");
+  meta::PopupLoadingScene::Show(SceneName::Login);
+  Run("until Login 4");
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ Routine AssetManager::LoadFurnitureTexture(int chapter) {
 Routine AssetManager::LoadIcons(std::string label) {
   ParcelManager& parcels = *ParcelManager::Instance();
   const ParcelManager::Sprites icons = co_await parcels.GetSpriteSheet(label);
-  if (!icons) co_return;
+  // On a slow network the load at login and that of a new chapter may both come to this sheet.
+  if (!icons || !iconSheets_.insert(label).second) co_return;
   for (const auto& [name, icon] : *icons) {
     if (!DicIconFurnSprite.emplace(name, icon).second) {
       throw std::runtime_error("the icon " + name + " is loaded already");

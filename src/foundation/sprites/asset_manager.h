@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,9 @@ class AssetManager : public Tracked {
   Routine IELoadAsset(int chapter);
   Routine LoadIcons(std::string label);
   Routine LoadRoomSprites(std::string label);
+
+  /// The labels of the sheets that are in `DicIconFurnSprite`.
+  std::set<std::string> iconSheets_;
 };
 
 }  // namespace lunora::inline foundation

@@ -70,7 +70,7 @@ void FurnInventoryItem::UnplaceThisFurn() {
 
 void BuildFurnInventoryItem(GameObject& object) {
   auto& row = object.Add<FurnInventoryItem>();
-  const FurnitureCard card = MakeFurnitureCard(object, 252);
+  const FurnitureCard card = MakeFurnitureCard(object, 236);
   row.button = card.button;
   row._furnImage = card.picture;
   row._furnSizeTxt = card.size;

@@ -32,7 +32,7 @@ FurnitureCard MakeFurnitureCard(GameObject& object, float height) {
   auto& button = object.Add<MyButton>();
   Kit::Picture(object, "card", "UI/card", Place::Fill());
   Image& picture =
-      Kit::Picture(object, "_furnImage", "", Place::Pinned(Anchor::Top, {0, -124}, {208, 208}));
+      Kit::Picture(object, "_furnImage", "", Place::Pinned(Anchor::Top, {0, -120}, {200, 200}));
   GameObject& tag = Kit::Picture(object, "sizeTag", "UI/inset",
                                  Place::Pinned(Anchor::TopLeft, {62, -38}, {92, 46}))
                         .Object();
