@@ -18,6 +18,8 @@ struct Inherited {
   Sorting sorting;
   bool interactable = true;
   bool takesTouches = true;
+  /// A finger is asking, so what is only for show must be left out.
+  bool forTouch = false;
 };
 
 }  // namespace lunora::inline engine

@@ -7,8 +7,9 @@
 
 namespace lunora::inline engine {
 
-void SceneWalk::Run(const Visit& visit) {
-  const Inherited top{.toScreen = Camera::MainToScreen(), .clip = {Vec2(0), Screen::Size()}};
+void SceneWalk::Run(const Visit& visit, bool forTouch) {
+  const Inherited top{
+      .toScreen = Camera::MainToScreen(), .clip = {Vec2(0), Screen::Size()}, .forTouch = forTouch};
   if (!Application::IsPaused()) {
     Descend(Scenes::Root(), top, visit);
     Descend(Scenes::PersistentRoot(), top, visit);

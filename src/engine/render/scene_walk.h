@@ -14,7 +14,7 @@ class SceneWalk {
   using Visit = std::function<void(Component&, const Inherited&)>;
 
   /// Visits every enabled component that shows: all, or during a pause the system's alone.
-  static void Run(const Visit& visit);
+  static void Run(const Visit& visit, bool forTouch = false);
 
   static void Draw(const Component& component, Painter& painter) { component.Draw(painter); }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr float kRiseSeconds = 0.22f;
 constexpr float kSink = 6;
 constexpr float kShrink = 0.05f;
-/// Large buttons shrink by no more than this many units a side, or their edges would slip away.
+/// Large buttons shrink by no more than this many units a side.
 constexpr float kLargestShrink = 10;
 const Color kPressedTint{0.9f, 0.86f, 0.9f, 1};
 const Color kDisabledTint{0.82f, 0.76f, 0.82f, 0.6f};
@@ -39,7 +39,7 @@ float Button::Depth() const {
 }
 
 void Button::Adjust(Inherited& inherited) const {
-  if (!animated) return;
+  if (!animated || inherited.forTouch) return;
   if (!interactable) inherited.tint *= kDisabledTint;
   const float depth = Depth();
   if (depth == 0) return;

@@ -21,7 +21,7 @@ PointerTarget* Hit::Clickable() const {
 std::optional<Hit> HitTest(Vec2 pixel) {
   std::optional<Hit> top;
   Sorting topSorting;
-  SceneWalk::Run([&](Component& component, const Inherited& inherited) {
+  const auto consider = [&](Component& component, const Inherited& inherited) {
     if (!inherited.takesTouches || (top && inherited.sorting < topSorting)) return;
     if (inherited.rect.min == inherited.rect.max || !inherited.clip.Contains(pixel)) return;
     if (inherited.toScreen.Determinant() == 0) return;
@@ -30,7 +30,8 @@ std::optional<Hit> HitTest(Vec2 pixel) {
       top = {target, inherited.interactable};
       topSorting = inherited.sorting;
     }
-  });
+  };
+  SceneWalk::Run(consider, /*forTouch=*/true);
   return top;
 }
 

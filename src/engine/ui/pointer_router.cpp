@@ -59,14 +59,8 @@ void PointerRouter::Release(const PointerEvent& event) {
   const Ref<PointerTarget> pressed = pressed_;
   Cancel();
   HoverAt(std::nullopt);
-  if (!pressed) return;
-  // A button shrinks under the finger, so a press on its very edge is also tried further in.
-  const Vec2 inwards = MoveTowards(event.position, pressed->Object().ScreenRect().Centre(),
-                                   kDragThreshold * Screen::CanvasScale());
-  for (const Vec2 pixel : {event.position, inwards}) {
-    const auto hit = HitTest(pixel);
-    if (hit && hit->Clickable() == pressed.Get()) return pressed->OnClick(event);
-  }
+  const auto hit = HitTest(event.position);
+  if (pressed && hit && hit->Clickable() == pressed.Get()) pressed->OnClick(event);
 }
 
 void PointerRouter::HoverAt(std::optional<Vec2> pixel) {
