@@ -10,6 +10,7 @@
 #include "meta/badges/notification_manager.h"
 #include "meta/daily/popup_daily_login.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
+#include "meta/reward/prize_amount.h"
 #include "online/network/network_manager.h"
 
 namespace lunora::meta {
@@ -23,14 +24,20 @@ struct DailyClaim {
   bool inFlight = false;
 };
 
-std::vector<RewardDisplayItem> DisplayListOf(const DailyRewardPack& pack) {
+std::string PlainAmount(const BonusReward& reward) {
+  return std::to_string(reward.value);
+}
+
+std::vector<RewardDisplayItem> DisplayListOf(const DailyRewardPack& pack,
+                                             std::string (&amount)(const BonusReward&)) {
   std::vector<RewardDisplayItem> items;
   for (const BonusReward& reward : RewardsOf(pack)) {
-    items.push_back({GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward),
-                     std::to_string(reward.value), ""});
+    items.push_back(
+        {GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward), amount(reward), ""});
   }
   if (!pack.furnitureId.empty()) {
-    items.push_back({AssetManager::Instance()->FindIcon(pack.furnitureId), "1", ""});
+    items.push_back(
+        {AssetManager::Instance()->FindIcon(pack.furnitureId), amount({.value = 1}), ""});
   }
   return items;
 }
@@ -52,8 +59,7 @@ void KeepHudHidden() {
 void DailyRewardPanel::Init(DailyBoxStatus status, const DailyRewardPack& dayPack) {
   pack = dayPack;
   dailyBox->Init([this] { Opening(); });
-  contents->DestroyChildren();
-  for (const auto& item : DisplayListOf(pack)) AddDailyContent(*contents, item.icon, item.quantity);
+  ShowDailyContents(*contents, DisplayListOf(pack, PrizeAmount));
   ShowStatus(status);
 }
 
@@ -86,8 +92,9 @@ void DailyRewardPanel::OnClaimed() {
   boxAnim->Play(kOpen);
   Audio::Play(Sounds::Sfx_Collect_Claim);
   Tweens::After(Object(), kOpeningTime, [this] {
-    PopupRewardReceivingManager::Show(
-        DisplayListOf(pack), PopupRewardReceivingManager::Type::RECEIVE_REWARD, KeepHudHidden);
+    PopupRewardReceivingManager::Show(DisplayListOf(pack, PlainAmount),
+                                      PopupRewardReceivingManager::Type::RECEIVE_REWARD,
+                                      KeepHudHidden);
   });
 }
 

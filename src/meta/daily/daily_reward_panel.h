@@ -9,6 +9,8 @@
 
 namespace lunora::meta {
 
+struct RewardDisplayItem;
+
 /// The button that a day's gift box is.
 class DailyBox : public MyButton {
  public:
@@ -59,7 +61,7 @@ class DailyRewardPanel : public Component {
 /// Makes `card` the panel of `day`, counted from 0. The grand one has room for a larger box.
 DailyRewardPanel& BuildDailyRewardPanel(GameObject& card, int day, bool grand);
 
-/// Adds one of the things in a box to a panel's `contents`.
-void AddDailyContent(GameObject& contents, SpritePtr icon, std::string amount);
+/// Fills a panel's `contents`, squeezing the things together where they are many.
+void ShowDailyContents(GameObject& contents, const std::vector<RewardDisplayItem>& items);
 
 }  // namespace lunora::meta

@@ -8,6 +8,7 @@
 #include "foundation/kit/controls.h"
 #include "foundation/kit/kit.h"
 #include "meta/daily/daily_reward_panel.h"
+#include "meta/reward/popup_reward_receiving_manager.h"
 
 namespace lunora::meta {
 namespace {
@@ -85,7 +86,7 @@ void AddBanner(Panel& panel, GameObject& card, int day) {
 DailyRewardPanel& BuildDailyRewardPanel(GameObject& card, int day, bool grand) {
   static constexpr std::array kColors{"teal", "red", "blue", "red", "blue", "teal"};
   const float scale = grand ? 1.75f : 1;
-  const Vec2 floor{0, grand ? -60 : -34};
+  const Vec2 floor{0, grand ? -40 : -34};
 
   auto& panel = card.Add<DailyRewardPanel>();
   panel.background = Resources::LoadSprite("UI/card_selected");
@@ -99,6 +100,12 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& card, int day, bool grand) {
   panel.dailyBox->interactable = false;
   panel.dailyBox->onClick.Connect(*panel.dailyBox, &DailyBox::Opening);
 
+  if (grand) {
+    Kit::Picture(face, "Halo", "UI/glow", Place::At({0, 90}, {310, 310})).color = Rgb(0xe3adff);
+    for (const Vec2 at : {Vec2(-112, 240), Vec2(104, 262), Vec2(128, 190)}) {
+      Kit::Picture(face, "Twinkle", "UI/sparkle", Place::At(at, {52, 52})).color = Palette::Gold;
+    }
+  }
   GameObject& window = face.AddChild("glow", Place::Fill({8, 8, 8, 8}));
   window.Add<RectMask>();
   Kit::Rays(window, "Rays", Place::At(floor + Vec2(0, 64 * scale), Vec2(420 * scale))).color =
@@ -108,8 +115,9 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& card, int day, bool grand) {
       Kit::Picture(face, "borderSelected", "Daily/border", Place::Fill({-8, -8, -8, -4})).Object();
   AddBanner(panel, face, day);
 
-  const Place row = Place::Pinned(Anchor::Bottom, {0, grand ? 130 : 76}, {card.size.x, 90});
-  panel.contents = Kit::Group(face, "contents", row, LayoutGroup::kOneRow, {6, 0}).Object();
+  const Place row = Place::Pinned(Anchor::Bottom, {0, grand ? 135 : 72}, {card.size.x, 90});
+  panel.contents =
+      Kit::Group(face, "contents", row, grand ? 3 : LayoutGroup::kOneRow, {4, 8}).Object();
   GameObject& box = face.AddChild("Box", Place::At(floor));
   box.scale = Vec2(scale);
   AddBox(panel, box, grand ? "purple" : kColors[day % kColors.size()]);
@@ -125,11 +133,18 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& card, int day, bool grand) {
   return panel;
 }
 
-void AddDailyContent(GameObject& contents, SpritePtr icon, std::string amount) {
-  GameObject& item = contents.AddChild("Content", Place::At({0, 0}, {82, 90}));
-  item.AddChild("Icon", Place::At({0, 8}, {74, 74})).Add<Image>(std::move(icon));
-  Kit::Text(item, "Amount", std::move(amount), Place::At({0, -28}, {86, 38}),
-            Lettering::Outlined(30));
+void ShowDailyContents(GameObject& contents, const std::vector<RewardDisplayItem>& items) {
+  const int columns = contents.Get<LayoutGroup>()->columns;
+  const auto perRow =
+      static_cast<float>(columns == LayoutGroup::kOneRow ? std::ssize(items) : columns);
+  const float width = std::min(88.f, (contents.size.x - 32) / std::max(perRow, 1.f));
+  contents.DestroyChildren();
+  for (const RewardDisplayItem& item : items) {
+    GameObject& cell = contents.AddChild("Content", Place::At({0, 0}, {width, 90}));
+    cell.AddChild("Icon", Place::At({0, 8}, {width, 74})).Add<Image>(item.icon);
+    Kit::Text(cell, "Amount", item.quantity, Place::At({0, -28}, {width + 8, 38}),
+              Lettering::Outlined(30));
+  }
 }
 
 }  // namespace lunora::meta

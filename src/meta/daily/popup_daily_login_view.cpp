@@ -12,9 +12,9 @@ constexpr int kColumns = 3;
 
 /// Six small cards in two rows, and beside them a tall one for the last day.
 Place CardPlace(int day) {
-  if (day == kDays - 1) return Place::At({468, -30}, {320, 684});
+  if (day == kDays - 1) return Place::At({468, -24}, {320, 684});
   const Vec2 cell(day % kColumns, day / kColumns);
-  return Place::At(Vec2(-483, 153) + cell * Vec2(312, -366), {290, 318});
+  return Place::At(Vec2(-483, 159) + cell * Vec2(312, -366), {290, 318});
 }
 
 }  // namespace
@@ -24,6 +24,7 @@ void BuildPopupDailyLogin(GameObject& object) {
   GameObject& panel = Kit::WindowPopup(popup, "Daily Gifts", {1380, 900}).panel;
   panel.position.x += 140;
 
+  Kit::Picture(panel, "Inset", "UI/inset", Place::At({0, -24}, {1296, 748}));
   for (int day = 0; day < kDays; ++day) {
     GameObject& card = panel.AddChild("Day", CardPlace(day));
     popup.rewardPanels.emplace_back(BuildDailyRewardPanel(card, day, day == kDays - 1));

@@ -13,7 +13,7 @@
 #include "foundation/player/user_data_manager.h"
 #include "foundation/util/helper.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
-#include "meta/wheel/prize_amount.h"
+#include "meta/reward/prize_amount.h"
 #include "meta/wheel/prize_wheel.h"
 #include "online/ads/ads_manager.h"
 #include "online/analytics/beacon_manager.h"

@@ -9,13 +9,13 @@
 namespace lunora::meta {
 namespace {
 
-constexpr float kWheelX = -350;
-constexpr float kBoardX = 490;
+constexpr float kWheelX = -390;
+constexpr float kBoardX = 500;
 const Color kTitleOutline = Rgb(0x843d18);
 
 void AddButtons(PopupLuckyWheel& popup, GameObject& board) {
   const auto add = [&board](std::string name, float y) -> MyButton& {
-    MyButton& button = Kit::TextButton(board, std::move(name), "", Place::At({0, y}, {480, 150}));
+    MyButton& button = Kit::TextButton(board, std::move(name), "", Place::At({0, y}, {520, 150}));
     button.label->style.size = 58;
     return button;
   };
@@ -25,7 +25,7 @@ void AddButtons(PopupLuckyWheel& popup, GameObject& board) {
   popup.spinIndicatorAds = AddRedDot(popup.spinButtonAds->Object(), "spinIndicatorAds");
 
   popup.spinButton->icon = Kit::Picture(popup.spinButton->Object(), "Icon", "Icons/cheese",
-                                        Place::At({142, 10}, {92, 92}));
+                                        Place::At({150, 10}, {92, 92}));
   Kit::Picture(popup.spinButtonAds->Object(), "Icon", "Icons/ad", Place::At({-150, 12}, {92, 92}));
   popup.watchAdText = popup.spinButtonAds->label;
   popup.watchAdText->Object().position.x += 36;
@@ -33,9 +33,9 @@ void AddButtons(PopupLuckyWheel& popup, GameObject& board) {
 
 GameObject& AddBoard(PopupLuckyWheel& popup, GameObject& stage) {
   GameObject& board =
-      Kit::Picture(stage, "Board", "UI/panel", Place::At({kBoardX, -50}, {640, 760})).Object();
+      Kit::Picture(stage, "Board", "UI/panel", Place::At({kBoardX, -50}, {720, 760})).Object();
   Kit::Ribbon(board, "Title", "Lucky Wheel", Place::Pinned(Anchor::Top, {0, -10}, {540, 130}));
-  Kit::Picture(board, "Inset", "UI/inset", Place::At({0, 165}, {520, 220}));
+  Kit::Picture(board, "Inset", "UI/inset", Place::At({0, 165}, {580, 220}));
   popup.countDownCaption =
       Kit::Text(board, "countDownCaption", "", Place::At({0, 225}, {460, 56}), Lettering::Ink(42));
   Kit::Picture(board, "Clock", "Icons/clock", Place::At({-175, 135}, {108, 108}));
@@ -63,8 +63,8 @@ void AddGuidance(PopupLuckyWheel& popup) {
 
   float y = 215;
   for (const auto& [icon, rule] : {std::pair{"Icons/clock", "Spin for free once every 12 hours."},
-                                   {"Icons/cheese", "In between, the hamster runs for one cheese."},
-                                   {"Icons/ad", "Watch an ad for a spin, up to 5 times a day."}}) {
+                                   {"Icons/cheese", "Pay the hamster one cheese for another."},
+                                   {"Icons/ad", "Or watch an ad, up to 5 times a day."}}) {
     GameObject& row =
         Kit::Picture(page, "Rule", "UI/inset", Place::At({0, y}, {1010, 136})).Object();
     Kit::Picture(row, "Icon", icon, Place::Pinned(Anchor::Left, {84, 0}, {112, 112}));
@@ -96,7 +96,7 @@ void BuildPopupLuckyWheel(GameObject& object) {
 
   GameObject& wheel = stage.AddChild("wheel", Place::At({kWheelX, 10}));
   wheel.scale = Vec2(0.96f);
-  Kit::Rays(wheel, "Rays", Place::At({0, 0}, {1500, 1500}));
+  Kit::Rays(wheel, "Rays", Place::At({0, 0}, {1500, 1500})).color = WithAlpha(Palette::Gold, 0.8f);
   popup.wheel = BuildPrizeWheel(wheel);
   AddSpinEffect(popup, AddBoard(popup, stage));
   AddGuidance(popup);

@@ -1,4 +1,4 @@
-#include "meta/wheel/prize_amount.h"
+#include "meta/reward/prize_amount.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,73 @@
+#include "engine/scene/find.h"
+#include "foundation/player/user_data_manager.h"
+#include "journeys/journey.h"
+
+namespace lunora::playtest {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class DailyGift : public Journey {
+ protected:
+  void LogInToTheCalendar() {
+    Run("until loginGuestButton\ntap loginGuestButton\nuntil closeButton");
+  }
+  int Gold() { return State("/record/gold"); }
+  static bool HasDot() {
+    return Find::Named("ShowPopupDailyReward")->FindChild("badge")->IsActive();
+  }
+};
+
+TEST_F(DailyGift, OnlyTodaysBoxOpensAndOnlyOnce) {
+  LogInToTheCalendar();
+  const int before = Gold();
+  EXPECT_THAT(State("/buttons"), UnorderedElementsAre("dailyBox1", "closeButton"));
+  EXPECT_TRUE(HasDot());
+
+  Run("tap dailyBox1\nuntil OnPointerClick\ntap OnPointerClick\nuntil closeButton");
+  EXPECT_EQ(Gold(), before + 100);
+  EXPECT_THAT(State("/buttons"), ElementsAre("closeButton"));
+  EXPECT_FALSE(HasDot());
+
+  Run("quit\nlaunch\nhome\ntap ShowPopupDailyReward\nuntil closeButton");
+  EXPECT_THAT(State("/buttons"), ElementsAre("closeButton"));
+
+  Run("skip 86400\nquit\nlaunch");
+  LogInToTheCalendar();
+  EXPECT_THAT(State("/buttons"), UnorderedElementsAre("dailyBox2", "closeButton"));
+  Run("tap dailyBox2\nuntil OnPointerClick");
+  EXPECT_EQ(Gold(), before + 250);
+  const auto& furniture = UserDataManager::Instance()->UserData.listFurniture;
+  ASSERT_EQ(furniture.size(), 1u);
+  EXPECT_EQ(furniture[0]->FurnData()->id, "cottage.tulips");
+}
+
+TEST_F(DailyGift, ARefusedClaimGivesNothingAndCanBeTriedAgain) {
+  LogInToTheCalendar();
+  Run("tap dailyBox1\nuntil OnPointerClick\ntap OnPointerClick\nuntil closeButton\ntap "
+      "closeButton");
+  const int before = Gold();
+  // The game now believes what the back-end does not.
+  UserDataManager::Instance()->DailyLogin.isReceiveReward = true;
+
+  Run("until ShowPopupDailyReward\ntap ShowPopupDailyReward\nuntil dailyBox1\ntap dailyBox1\nwait "
+      "2");
+  EXPECT_EQ(Gold(), before);
+  EXPECT_THAT(State("/popups"), ElementsAre("PopupDailyLogin"));
+
+  Run("skip 86400\ntap dailyBox1\nuntil OnPointerClick");
+  EXPECT_GT(Gold(), before);
+}
+
+TEST_F(DailyGift, ClosingTheCalendarMidClaimKeepsTheGiftAndTheTopBar) {
+  LogInToTheCalendar();
+  const int before = Gold();
+  Run("tap dailyBox1\ntap closeButton\nuntil OnPointerClick\ntap OnPointerClick\nwait 1");
+  EXPECT_EQ(Gold(), before + 100);
+  EXPECT_THAT(State("/buttons"), Contains("OnSettingButtonClicked"));
+}
+
+}  // namespace
+}  // namespace lunora::playtest
