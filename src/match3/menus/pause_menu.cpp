@@ -5,8 +5,10 @@
 #include "foundation/kit/window.h"
 #include "foundation/lists/button_toggle.h"
 #include "foundation/player/user_data_manager.h"
+#include "foundation/tutorial/basic_tutorial_manager.h"
 #include "match3/menus/animation_manager.h"
 #include "match3/menus/level_menus.h"
+#include "match3/popups/popup_confirm_quit.h"
 
 namespace lunora::match3 {
 namespace {
@@ -77,8 +79,14 @@ void BuildPauseMenu(GameObject& canvas) {
   settings.music = AddToggle(settings, "Music", "UI/glyph_music", 0, &PauseSettings::OnToggleMusic);
   settings.vibrate =
       AddToggle(settings, "Vibrate", "UI/glyph_vibration", 230, &PauseSettings::OnToggleVibrate);
-  Kit::TextButton(panel, "Play", "Continue", Place::At({0, -165}, {400, 140}))
+
+  // The guided tutorial waits for its level to be won.
+  const bool mayLeave = !BasicTutorialManager::Instance()->isOnTutorial;
+  Kit::TextButton(panel, "Play", "Continue", Place::At({mayLeave ? 150 : 0, -165}, {380, 140}))
       .onClick.Connect(menu, &AnimationManager::Play);
+  if (!mayLeave) return;
+  Kit::TextButton(panel, "Leave", "Leave", Place::At({-200, -165}, {280, 140}), Kit::Tone::Red)
+      .onClick.Connect(menu, [] { PopupConfirmQuit::Show(); });
 }
 
 }  // namespace lunora::match3
