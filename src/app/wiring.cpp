@@ -12,7 +12,7 @@ void Wiring::Awake() {
   Service<HudEvents>().settingsClicked.Connect(*this, [] { meta::PopupSettings::Show(); });
 
   meta::RewardEvents& rewards = Service<meta::RewardEvents>();
-  rewards.inventoryRequested.Connect(*this, [] { home::PopupMyInventory::Show(); });
+  rewards.inventoryRequested.Connect(*this, [] { home::PopupMyInventory::ShowWhenClear(); });
   rewards.dismissedInTutorial.Connect(*this, [] {
     const auto menu = home::MenuManager::Instance();
     if (menu && menu->popupShop) menu->popupShop->Disappear();

@@ -19,7 +19,7 @@ void BuildPopupClaimNPCReward(GameObject& object) {
       .onClick.Connect(popup, &PopupClaimNPCReward::OnClaimClicked);
   Kit::TextButton(panel, "OnAdsButtonClicked",
                   fmt::format("<sprite name=\"ad\"> Get x{}", PopupClaimNPCReward::kAdMultiplier),
-                  Place::At({195, -230}, {350, 136}), Kit::Tone::Purple)
+                  Place::At({195, -230}, {350, 136}), Kit::Tone::Orange)
       .onClick.Connect(popup, &PopupClaimNPCReward::OnAdsButtonClicked);
 }
 

@@ -44,8 +44,8 @@ void AddPlus(BoosterItem& booster) {
 
 BoosterItem& AddBooster(GameObject& column, BoostType type) {
   const Vec2 position{0, kTopButton - kPitch * static_cast<float>(type)};
-  Image& halo = Kit::Rays(column, "halo", Place::At(position, {420, 420}));
-  halo.color = Palette::Gold;
+  Image& halo = Kit::Rays(column, "halo", Place::At(position, {500, 500}));
+  halo.color = Rgb(0xffc21a);
   halo.Object().SetSiblingIndex(0);
   halo.Object().SetActive(false);
 

@@ -36,7 +36,7 @@ constexpr Pose kPoses[] = {
 
 void AddHeroine(GameObject& panel, Mood mood) {
   const Pose& pose = kPoses[static_cast<int>(mood)];
-  panel.position.x += 150;
+  panel.position.x += 110;
   GameObject& spot = panel.AddChild("Lunoria", Place::Pinned(Anchor::BottomLeft, {-150, -30}));
   GameObject& figure = Kit::Picture(spot, "Figure", pose.sprite, {}).Object();
   figure.pivot = Anchor::Bottom;

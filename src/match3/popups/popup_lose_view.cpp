@@ -28,7 +28,7 @@ void BuildPopupLose(GameObject& object) {
   Kit::TextButton(row, "QuitGame", "Give up", Place::At({0, 0}, {360, 144}), Kit::Tone::Red)
       .onClick.Connect(popup, &PopupLose::QuitGame);
   MyButton& playOn = Kit::TextButton(row, "continueAdsButton", "<sprite name=\"ad\"> Play on",
-                                     Place::At({0, 0}, {446, 144}), Kit::Tone::Purple);
+                                     Place::At({0, 0}, {446, 144}), Kit::Tone::Orange);
   playOn.onClick.Connect(popup, &PopupLose::BuyMoves);
   popup.continueAdsButton = playOn.Object();
   AddHeroine(panel, Mood::Sad);

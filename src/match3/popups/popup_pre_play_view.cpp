@@ -18,7 +18,7 @@ void AddButtons(PopupPrePlay& popup, GameObject& panel) {
           .Object();
   MyButton& refill =
       Kit::TextButton(row, "refillLiveButton", "<sprite name=\"ad\"> +5 <sprite name=\"heart\">",
-                      Place::At({0, 0}, {390, 144}), Kit::Tone::Purple);
+                      Place::At({0, 0}, {390, 144}), Kit::Tone::Orange);
   refill.onClick.Connect(popup, &PopupPrePlay::OnRefillLiveButtonClicked);
   popup.refillLiveButton = refill.Object();
   popup.playButton = Kit::TextButton(row, "playButton", "Play", Place::At({0, 0}, {420, 144}));
@@ -30,6 +30,10 @@ void AddButtons(PopupPrePlay& popup, GameObject& panel) {
 void BuildPopupPrePlay(GameObject& object) {
   auto& popup = object.Add<PopupPrePlay>();
   popup.gameBg = AddLevelBackdrop(object, "gameBg");
+  auto& fader = popup.gameBg->Add<Animator>();
+  fader.idle = "fade";
+  fader.Define(fader.idle).Animate(*popup.gameBg, Property::Opacity, {{0, 0}, {0.3f, 1}});
+
   const auto [panel, title] = Kit::WindowPopup(popup, "", {980, 900});
   popup.titleText = title;
 

@@ -32,7 +32,7 @@ void AddButtons(PopupWin& popup, GameObject& panel) {
           .Object();
   MyButton& twice =
       Kit::TextButton(row, "x2RewardButton", "<sprite name=\"ad\"> x2 <sprite name=\"coin\">",
-                      Place::At({0, 0}, {380, 144}), Kit::Tone::Purple);
+                      Place::At({0, 0}, {380, 144}), Kit::Tone::Orange);
   twice.onClick.Connect(popup, &PopupWin::x2RewardLevelClicked);
   popup.x2RewardButton = twice.Object();
   Kit::TextButton(row, "closeButton", "Continue", Place::At({0, 0}, {400, 144}))
@@ -47,12 +47,15 @@ void BuildPopupWin(GameObject& object) {
   popup.titleText = title;
 
   Image& rays = Kit::Rays(panel, "Rays", Place::At({-100, 0}, {2300, 2300}));
-  rays.color = Palette::Gold;
+  rays.color = Rgb(0xffb42e);
+  rays.blend = Blend::Additive;
+  popup.Background->Get<Image>()->color.a = 0.8f;
   rays.Object().SetSiblingIndex(0);
 
   AddPrize(popup, panel);
-  Kit::Text(panel, "Praise", "Well done!", Place::At({0, 268}, {800, 110}),
-            Lettering::Outlined(92, Rgb(0x80380a)).Colored(Palette::Gold));
+  TextStyle praise = Lettering::Outlined(96, Rgb(0xa8480f)).Colored(Palette::Gold);
+  praise.outline = 0.06f;
+  Kit::Text(panel, "Praise", "Well done!", Place::At({0, 268}, {800, 116}), praise);
   AddButtons(popup, panel);
   AddHeroine(panel, Mood::Happy);
   meta::Celebration::AddConfetti(object);

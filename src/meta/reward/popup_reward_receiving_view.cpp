@@ -13,28 +13,33 @@ constexpr float kTileGap = 14;
 constexpr float kRowWidth = 1780;
 /// A few prizes are shown larger than many, up to this.
 constexpr float kLargestZoom = 1.6f;
-constexpr float kRowsCentre = 10;
+constexpr float kRowsCentre = 0;
 
 void AddTitle(GameObject& parent, std::string title) {
-  Kit::Ribbon(parent, "Title", std::move(title), Place::At({0, 385}, {760, 130})).Object().Parent()->scale = Vec2(1.2f);
+  Kit::Ribbon(parent, "Title", std::move(title), Place::At({0, 385}, {760, 130}))
+      .Object()
+      .Parent()
+      ->scale = Vec2(1.2f);
 }
 
 Label& AddMessage(GameObject& parent, std::string name, float y) {
-  return Kit::Text(parent, std::move(name), "", Place::At({0, y}, {1600, 76}), Lettering::Outlined(54));
+  return Kit::Text(parent, std::move(name), "", Place::At({0, y}, {1600, 76}),
+                   Lettering::Outlined(54));
 }
 
 void BuildPrizePanel(RewardPopup& popup, GameObject& panel) {
   GameObject& prize = panel.AddChild("luckyPanel", Place::Fill());
   popup.luckyPanel = prize;
   AddTitle(prize, "Congratulations!");
-  popup.doubleRewardBtn = Kit::TextButton(prize, "doubleRewardBtn", "<sprite name=\"ad\"> Double it",
-                                          Place::At({0, -300}, {480, 140}), Kit::Tone::Purple);
+  popup.doubleRewardBtn =
+      Kit::TextButton(prize, "doubleRewardBtn", "<sprite name=\"ad\"> Double it",
+                      Place::At({0, -300}, {480, 140}), Kit::Tone::Orange);
   popup.doubleRewardBtn->onClick.Connect(popup, &RewardPopup::DoubleRewardClick);
 
   GameObject& rank = panel.AddChild("leaderboard", Place::Fill());
   popup.leaderboard = rank;
-  popup.leaderboardContent = AddMessage(rank, "leaderboardContent", 255);
-  Kit::Picture(rank, "Trophy", "Icons/trophy", Place::At({0, -300}, {160, 160}));
+  popup.leaderboardContent = AddMessage(rank, "leaderboardContent", 262);
+  Kit::Picture(rank, "Trophy", "Icons/trophy", Place::At({0, -320}, {160, 160}));
 }
 
 void BuildBuyPanel(RewardPopup& popup, GameObject& panel) {
@@ -98,8 +103,11 @@ void BuildPopupRewardReceiving(GameObject& object) {
   anywhere.animated = false;
   anywhere.onClick.Connect(popup, &RewardPopup::OnPointerClick);
 
-  Kit::Rays(panel, "Rays", Place::At({0, kRowsCentre}, {1150, 1150})).color = Palette::Gold;
+  Image& rays = Kit::Rays(panel, "Rays", Place::At({0, kRowsCentre}, {1150, 1150}));
+  rays.color = Rgb(0xffc030);
+  rays.blend = Blend::Additive;
   Celebration::AddTwinkles(panel, Place::At({0, kRowsCentre}, {1100, 560}));
+  Celebration::AddConfetti(panel);
   popup.listItemHolder = AddRow(panel, "listItemHolder", kRowsCentre);
   popup.secondListItemHolder =
       AddRow(panel, "secondListItemHolder", kRowsCentre - (kTileSize.y + kTileGap) / 2);
@@ -108,7 +116,6 @@ void BuildPopupRewardReceiving(GameObject& object) {
   popup.tapHint = Kit::Text(panel, "tapHint", "Tap to continue", Place::At({0, -450}, {800, 60}),
                             Lettering::Outlined(44).Colored(Palette::Cream))
                       .Object();
-  Celebration::AddConfetti(panel);
 }
 
 }  // namespace lunora::meta

@@ -43,19 +43,20 @@ void TestAdCard::LayOut(const std::string& source) {
   AddText(card, "Nothing is for sale, and nothing leaves your device.",
           Place::At({0, -380}, {1400, 70}), 46);
 
-  GameObject& mark =
-      AddImage(card, "Mark", "UI/button_orange", Place::Pinned(Anchor::TopLeft, {190, -95}, {300, 110}))
-          .Object();
-  AddText(mark, "Test ad", Place::At({0, 9}, {260, 80}), 54);
+  GameObject& mark = AddImage(card, "Mark", "UI/plate_dark",
+                              Place::Pinned(Anchor::TopLeft, {190, -95}, {300, 110}))
+                         .Object();
+  AddText(mark, "Test ad", Place::At({0, 0}, {260, 80}), 54);
   AddText(mark, source, Place::At({0, -85}, {340, 44}), 30);
 
-  GameObject& skip =
-      AddImage(card, "SkipAd", "UI/button_blue", Place::Pinned(Anchor::TopRight, {-160, -95}, {240, 116}))
-          .Object();
+  GameObject& skip = AddImage(card, "SkipAd", "UI/button_blue",
+                              Place::Pinned(Anchor::TopRight, {-160, -95}, {240, 116}))
+                         .Object();
   AddText(skip, "Skip", Place::At({0, 9}, {200, 80}), 54);
   skip.Add<Button>().onClick.Connect(*this, [this] { End(false); });
 
-  Image& dial = AddImage(card, "Dial", "UI/circle", Place::Pinned(Anchor::TopRight, {-360, -92}, {108, 108}));
+  Image& dial =
+      AddImage(card, "Dial", "UI/circle", Place::Pinned(Anchor::TopRight, {-360, -92}, {108, 108}));
   dial.color = WithAlpha(kWhite, 0.22f);
   countdown_ = AddText(dial.Object(), "", Place::Fill(), 64);
 
