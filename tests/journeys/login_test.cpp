@@ -28,9 +28,7 @@ TEST_F(Login, TheDeviceLogsInThenReusesRefreshesAndOutlivesItsTokens) {
   EXPECT_THAT(network.Seen(kLogin), ElementsAre(HasSubstr(R"("request":"clickLogin")")));
   const Json userId = State("/record/userId");
 
-  const struct {
-    int daysAway, logins, refreshes;
-  } visits[] = {{0, 0, 0}, {2, 0, 1}, {31, 1, 0}};
+  const struct { int daysAway, logins, refreshes; } visits[] = {{0, 0, 0}, {2, 0, 1}, {31, 1, 0}};
   for (const auto& visit : visits) {
     Restart();
     Skip(visit.daysAway * kDay);
@@ -84,8 +82,8 @@ TEST_F(Login, AForcedLoginDoesNotPassTheRequestOffAsDone) {
   network.Forget();
   network.Break("room/update", Fault::Refusal("Please login again"));
   std::vector<std::string> heard;
-  NetworkManager::Instance()->CallAPIUpdateRoomData([&] { heard.push_back("grown"); },
-                                                    [&](const auto&) { heard.push_back("failed"); });
+  NetworkManager::Instance()->CallAPIUpdateRoomData(
+      [&] { heard.push_back("grown"); }, [&](const auto&) { heard.push_back("failed"); });
   Run("wait 1");
   EXPECT_THAT(heard, ElementsAre("failed"));
   EXPECT_THAT(network.Seen("room/update"), SizeIs(1));
@@ -104,9 +102,9 @@ TEST_F(Login, EndlessRefusalsAreRetriedWithPausesAndThenGivenUp) {
 }
 
 TEST_F(Login, AFailedLoginSaysSoAndOffersTheButtonAgain) {
-  for (const Fault& fault : {Fault{}, Fault{.kind = Fault::Kind::Drop},
-                             Fault{.status = 200, .body = R"({"data": {}})"},
-                             Fault::Refusal("Unauthorized"), Fault::Refusal("Please login again")}) {
+  for (const Fault& fault :
+       {Fault{}, Fault{.kind = Fault::Kind::Drop}, Fault{.status = 200, .body = R"({"data": {}})"},
+        Fault::Refusal("Unauthorized"), Fault::Refusal("Please login again")}) {
     SCOPED_TRACE(fault.body);
     network.Forget();
     network.Break(kLogin, fault);
@@ -121,6 +119,23 @@ TEST_F(Login, AFailedLoginSaysSoAndOffersTheButtonAgain) {
   network.Heal();
   LogIn();
   EXPECT_EQ(State("/loggedIn"), true);
+}
+
+TEST_F(Login, ASlowRenewalIsMentionedAndHoldsRequestsBackUntilItEnds) {
+  LogIn();
+  network.Break(kRefresh, {.kind = Fault::Kind::Delay});
+  NetworkManager::Instance()->RefreshAccessToken({}, /*force=*/false);
+  NetworkManager::Instance()->CallAPIUpdateLeaderBoard(100, 1);
+  Run("wait 5");
+  EXPECT_THAT(State("/texts"), testing::Not(Contains(kUnreachable)));
+  Run("wait 0.7");
+  EXPECT_THAT(State("/texts"), Contains(kUnreachable));
+  EXPECT_THAT(network.Seen(kScore), SizeIs(0));
+
+  network.Heal();
+  Settle();
+  Run("wait 1");
+  EXPECT_THAT(network.Seen(kScore), SizeIs(1));
 }
 
 TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedIsShown) {
@@ -150,6 +165,11 @@ TEST_F(Login, EachEnvironmentHasItsOwnPlayer) {
   EXPECT_THAT(network.Seen("users"), Contains(HasSubstr("/stg/api/lunora-home/users")));
   EXPECT_EQ(State("/record/gold"), 0);
 
+  // What could not be sent to staging goes there later, and not over the production player.
+  network.Break("item/update", {.times = 1});
+  Restart();
+  EXPECT_THAT(State("/texts"), Contains("Staging"));
+  LogIn();
   Restart();
   LogIn();
   EXPECT_EQ(State("/record/gold"), 77);

@@ -80,11 +80,11 @@ void AddChestBubble(GameObject& panel, LeaderboardOverlays& overlays) {
   GameObject& anchor = panel.AddChild("chestRewardsPopup");
   overlays.chestRewardsPopup = anchor;
   GameObject& bubble =
-      Kit::Picture(anchor, "bubble", "UI/bubble", Place::At({-130, 44}, {520, 190})).Object();
-  Kit::Picture(anchor, "tail", "UI/bubble_tail", Place::At({0, -55}));
+      Kit::Picture(anchor, "bubble", "UI/bubble", Place::At({-150, 58}, {590, 210})).Object();
+  Kit::Picture(anchor, "tail", "UI/bubble_tail", Place::At({0, -49}));
   for (int i = 0; i < kChestLabels; ++i) {
     overlays.rewards.push_back(
-        Kit::Text(bubble, "reward", "", Place::At({(i - 1) * 160, 4}), Lettering::Ink(46)));
+        Kit::Text(bubble, "reward", "", Place::At({(i - 1) * 184, 4}), Lettering::Ink(54)));
   }
 }
 

@@ -7,16 +7,16 @@
 namespace lunora::meta {
 namespace {
 
-const Vec2 kCardSize{310, 560};
-const Place kPicturePlace = Place::At({0, 95}, {280, 280});
-const Place kAmountPlace = Place::At({0, -85}, {280, 70});
-const Place kButtonPlace = Place::At({0, -190}, {260, 120});
+const Vec2 kCardSize{258, 600};
+const Place kPicturePlace = Place::At({0, 100}, {244, 244});
+const Place kAmountPlace = Place::At({0, -90}, {230, 70});
+const Place kButtonPlace = Place::At({0, -205}, {226, 124});
 /// What the ad card takes of the section's width.
 constexpr float kAdColumn = 400;
 
 GameObject& AddCard(GameObject& parent, std::string name, std::string_view sprite, Place place) {
   GameObject& card = Kit::Picture(parent, std::move(name), sprite, place).Object();
-  Kit::Picture(card, "glow", "UI/glow", Place::At(kPicturePlace.position, {300, 300})).color =
+  Kit::Picture(card, "glow", "UI/glow", Place::At(kPicturePlace.position, {250, 300})).color =
       Palette::Gold;
   return card;
 }
@@ -36,7 +36,7 @@ void AddAdCard(GameObject& section) {
   auto& ads = card.Add<online::AdsShop>();
   Kit::Rays(card, "rays", Place::At({0, 70}, {300, 300}));
   Kit::Picture(card, "gold", "Icons/gold_2", Place::At({0, 70}));
-  ads.textRewardLeft = Kit::Text(card, "textRewardLeft", "", Place::At({0, 220}, {280, 56}),
+  ads.textRewardLeft = Kit::Text(card, "textRewardLeft", "", Place::At({0, 236}, {280, 56}),
                                  Lettering::Outlined(40));
   ads.amountGold = Kit::Text(card, "amountGold", "", kAmountPlace, Lettering::Outlined(56));
   Kit::TextButton(card, "OnAdsShopRewardsClicked", "<sprite name=\"ad\"> Free", kButtonPlace,
@@ -53,7 +53,7 @@ void BuildGoldPanel(GameObject& section) {
                         .anchorMin = Anchor::Left,
                         .anchorMax = Anchor::Right};
   ScrollView& list =
-      Kit::ScrollList(section, "scrollRect", listPlace, LayoutGroup::kOneRow, {16, 0});
+      Kit::ScrollList(section, "scrollRect", listPlace, LayoutGroup::kOneRow, {12, 0});
 
   auto& panel = section.Add<GoldPanel>();
   panel.scrollRect = list.Object();

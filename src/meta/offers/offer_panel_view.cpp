@@ -8,7 +8,7 @@
 namespace lunora::meta {
 namespace {
 
-const Vec2 kRowSize{1400, 250};
+const Vec2 kRowSize{1700, 240};
 
 OfferItem& AddRow(GameObject& list, const std::string& productId) {
   Image& card = Kit::Picture(list, "OfferItem", "Store/card_offer", Place::At({0, 0}, kRowSize));
@@ -16,18 +16,18 @@ OfferItem& AddRow(GameObject& list, const std::string& productId) {
   row.SetActive(false);
   AtHalloween(row, "card_halloween").image = card;
 
-  Kit::Picture(row, "glow", "UI/glow", Place::At({-565, 6}, {240, 220})).color = Palette::Gold;
-  Kit::Picture(row, "picture", "", Place::At({-565, 8}, {220, 220})).sprite =
+  Kit::Picture(row, "glow", "UI/glow", Place::At({-690, 6}, {240, 220})).color = Palette::Gold;
+  Kit::Picture(row, "picture", "", Place::At({-690, 6}, {206, 206})).sprite =
       Resources::FindSprite("Store/" + productId);
-  AddRoomPicture(row, Place::At({-555, 6}, {240, 174}));
+  AddRoomPicture(row, Place::At({-690, 5}, {240, 174}));
 
   auto& item = row.Add<OfferItem>();
-  const TextStyle lettering = Lettering::Outlined(44).Aligned(Anchor::Left);
-  Label& name = Kit::Text(row, "name", "", Place::At({-265, 48}, {310, 110}), lettering.Wrapped());
-  item.gold = Kit::Text(row, "gold", "", Place::At({-265, -45}, {310, 64}),
+  const TextStyle lettering = Lettering::Outlined(50).Aligned(Anchor::Left);
+  Label& name = Kit::Text(row, "name", "", Place::At({-310, 46}, {460, 70}), lettering);
+  item.gold = Kit::Text(row, "gold", "", Place::At({-310, -34}, {460, 70}),
                         lettering.Colored(Palette::Gold));
-  AddRewardSlots(item, {165, 6});
-  item.iapItem = AddBuyButton(row, productId, Place::At({560, 2}, {220, 130}));
+  AddRewardSlots(item, {220, 5});
+  item.iapItem = AddBuyButton(row, productId, Place::At({668, 2}, {280, 140}));
   item.iapItem->name = name;
   return item;
 }

@@ -24,14 +24,15 @@ void BuildPopupOffer(GameObject& object) {
   popup.offerHeart = Resources::LoadSprite("Store/offer_hearts");
   popup.offerCoin = Resources::LoadSprite("Store/halloween.offer");
   Tweens::Scale(popup.offerIcon->Object(), 1.07f, 0.9f).With(Ease::InOutSine).PingPong();
-  AddRoomPicture(card, Place::At({-295, -20}, {500, 362}));
-  popup.title =
-      Kit::Text(card, "title", "", Place::At({-295, 225}, {500, 80}), Lettering::Outlined(56));
+  AddRoomPicture(card, Place::At({-290, 5}, {510, 370}));
+
+  // The decoration bundle is headed by its plan's name, any other by the store's.
+  const Place heading = Place::At({270, 225}, {540, 80});
+  popup.title = Kit::Text(card, "title", "", heading, Lettering::Outlined(60));
 
   auto& item = card.Add<OfferItem>();
   popup.offerItem = item;
-  Label& name =
-      Kit::Text(card, "name", "", Place::At({270, 225}, {540, 80}), Lettering::Outlined(60));
+  Label& name = Kit::Text(card, "name", "", heading, Lettering::Outlined(60));
   AtHalloween(name.Object(), ThemeableComponent::kDisable);
   item.gold = Kit::Text(card, "gold", "", Place::At({270, 130}, {540, 84}),
                         Lettering::Outlined(64).Colored(Palette::Gold));

@@ -2,7 +2,7 @@
 
 #include "engine/scene/game_object.h"
 
-// The shop's two sections that sell for money. Each fills an empty object of at least 1400 x 620.
+// The shop's two sections that sell for money. Each fills an empty object of about 1740 x 740.
 namespace lunora::meta {
 
 void BuildGoldPanel(GameObject& section);

@@ -8,7 +8,6 @@
 #include "engine/device/system.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/frame/environment.h"
-#include "foundation/frame/game_constants.h"
 #include "foundation/frame/scene_load_manager.h"
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/stash_utils.h"
@@ -17,6 +16,7 @@
 #include "online/login/login_loading.h"
 #include "online/network/network_manager.h"
 #include "online/network/tokens.h"
+#include "online/record/server_record.h"
 
 namespace lunora::online {
 namespace {
@@ -52,6 +52,7 @@ void LoginManager::Start() {
   loginGuestButton->onClick.Connect(*this, &LoginManager::LoginGuestButtonClicked);
   versionText->text = "v" + Service<System>().AppVersion();
 
+  ServerRecord::SelectEnvironmentOfUnsentRecord();
   // The options stand in the order of the endpoint types.
   domainSelect->SetOptions({"Develop", "Staging", "Production"});
   domainSelect->SetValue(GameConstants::typeEndpoint());

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/prefs.h"
+#include "foundation/frame/environment.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/player/stash_utils.h"
 #include "foundation/player/user_data_manager.h"
@@ -13,6 +14,7 @@ namespace lunora::online {
 namespace {
 
 constexpr int kRequestsPerUpload = 3;
+constexpr char kUploadEndpointKey[] = "uploadEndpoint";
 
 /// Goes to the disk at once: the app may be killed before the frame ends.
 void SetUploaded(bool uploaded) {
@@ -24,6 +26,11 @@ void SetUploaded(bool uploaded) {
 
 bool ServerRecord::IsUploaded() {
   return Prefs::GetInt(GameStatics::kUploadSentKey) != 0;
+}
+
+void ServerRecord::SelectEnvironmentOfUnsentRecord() {
+  if (IsUploaded()) return;
+  GameConstants::SetTypeEndpoint(Prefs::GetInt(kUploadEndpointKey, GameConstants::typeEndpoint()));
 }
 
 bool ServerRecord::GetUserDataServer(std::string_view data) {
@@ -38,6 +45,7 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
 
 void ServerRecord::SaveData() {
   if (!UserDataManager::Instance()->IsLogin()) return;
+  Prefs::SetInt(kUploadEndpointKey, GameConstants::typeEndpoint());
   SetUploaded(false);
   // Uploads go one after another, so that an older one cannot overtake a newer.
   if (IsUploading()) {

@@ -16,6 +16,10 @@ class ServerRecord : public Singleton<ServerRecord> {
   /// Whether the back-end has accepted everything that has been saved.
   static bool IsUploaded();
 
+  /// Returns to the environment that an unsent record belongs to, as it would overwrite the player
+  /// of any other.
+  static void SelectEnvironmentOfUnsentRecord();
+
   /// Applies the reply of "users", unless the local record is newer. False when it does not parse.
   bool GetUserDataServer(std::string_view data);
 

@@ -42,8 +42,13 @@ void IAPItem::OnPurchaseClicked() {
   BeaconManager::PushEventBuyIAP(EVENT_TRACKING::iap_clicked, iapId);
   const Ref self(this);
   Service<Store>().Buy(
-      iapId, [self](const Purchase& purchase) { self->OnPurchaseComplete(purchase); },
-      [self](PurchaseFailureReason reason) { self->OnPurchaseFailed(reason); });
+      iapId,
+      [self](const Purchase& purchase) {
+        if (self) self->OnPurchaseComplete(purchase);
+      },
+      [self](PurchaseFailureReason reason) {
+        if (self) self->OnPurchaseFailed(reason);
+      });
 }
 
 void IAPItem::OnPurchaseComplete(const Purchase& purchase) {

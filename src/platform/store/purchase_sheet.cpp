@@ -15,9 +15,10 @@ const Color kDark = Rgb(0x232a3d);
 const Color kAccent = Rgb(0x2563c9);
 const Color kPale = Rgb(0xe4ebf8);
 const Color kNotice = Rgb(0xfff0c2);
+constexpr Sorting kOverTheGame{.layer = 1000};
 constexpr float kSlideSeconds = 0.25f;
 
-/// Slides its object up into place. It keeps real time, as the game below is paused.
+/// Slides its object up into place.
 class SlideIn : public Component {
  private:
   void Awake() override { Pose(); }
@@ -43,7 +44,7 @@ void Line(GameObject& parent, std::string text, const Place& place, const TextSt
 }  // namespace
 
 GameObject& ShowPurchaseSheet(const Product& product, std::function<void(bool)> onAnswer) {
-  GameObject& canvas = ScreenCanvas::Create(Scenes::SystemRoot(), "PurchaseSheet", {});
+  GameObject& canvas = ScreenCanvas::Create(Scenes::SystemRoot(), "PurchaseSheet", kOverTheGame);
   GameObject& dimmer = canvas.AddChild("dimmer", Place::Fill());
   dimmer.Add<Image>(nullptr, Image::Fit::Solid).color = Color(0, 0, 0, 0.6f);
   dimmer.Add<PointerTarget>();

@@ -6,7 +6,6 @@
 #include <random>
 #include <utility>
 
-#include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/service.h"
 #include "engine/device/storage.h"
@@ -62,12 +61,10 @@ void TestStore::Buy(const std::string& productId, OnComplete onComplete, OnFaile
 
   sheet_ = ShowPurchaseSheet(*product, [=, this](bool buy) {
     std::exchange(sheet_, nullptr)->Destroy();
-    Application::Cover(false);
     if (!buy) return onFailed(PurchaseFailureReason::UserCancelled);
     const std::optional<Purchase> purchase = Charge(productId);
     purchase ? onComplete(*purchase) : onFailed(PurchaseFailureReason::Unknown);
   });
-  Application::Cover(true);
 }
 
 std::vector<Purchase> TestStore::Pending() const {

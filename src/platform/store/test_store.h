@@ -9,7 +9,7 @@
 namespace lunora::platform {
 
 /// A stand-in for a real store, which charges nothing. It sells the products listed in the
-/// resources, asks on a sheet over the paused game, and keeps pending purchases in a file.
+/// resources, asks on a sheet over the game, and keeps pending purchases in a file.
 class TestStore : public Store {
  public:
   const std::vector<Product>& Products() override;
