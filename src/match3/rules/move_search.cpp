@@ -1,5 +1,7 @@
 #include "match3/rules/move_search.h"
 
+#include <utility>
+
 #include "match3/rules/combine_manager.h"
 #include "match3/rules/run_search.h"
 
@@ -40,6 +42,35 @@ std::optional<Move> FindBestMove(BoardState board) {
     }
   }
   return best;
+}
+
+bool HasRoomForMove(BoardState board) {
+  // With one colour everywhere, each run or square that a swap could complete is there to be found.
+  for (const GridPos pos : board.RowByRow()) {
+    CellState& cell = board[pos];
+    if (HoldsPieces(cell.type) && (!cell.piece || cell.Holds(ItemsTypes::NONE))) {
+      cell.piece = PieceState{0};
+    }
+  }
+  for (const GridPos from : board.RowByRow()) {
+    if (!IsMovable(board[from]) || !board[from].Holds(ItemsTypes::NONE)) continue;
+    for (const GridPos to : board.Neighbors(from)) {
+      if (!IsMovable(board[to])) continue;
+      BoardState trial = board;
+      trial[to].piece = std::exchange(trial[from].piece, std::nullopt);
+      if (IsMatched(trial, to)) return true;
+    }
+  }
+  return false;
+}
+
+bool CanFireSpecial(const BoardState& board) {
+  const auto isMovable = [&](GridPos pos) { return IsMovable(board[pos]); };
+  return std::ranges::any_of(board.RowByRow(), [&](GridPos pos) {
+    if (!isMovable(pos) || !IsSpecial(board[pos].piece->type)) return false;
+    return FiresOnTap(board[pos].piece->type) ||
+           std::ranges::any_of(board.Neighbors(pos), isMovable);
+  });
 }
 
 }  // namespace lunora::match3

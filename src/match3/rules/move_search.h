@@ -27,4 +27,10 @@ std::vector<Move> TrySwap(BoardState& board, GridPos a, GridPos b);
 /// only fire specials are not looked for.
 std::optional<Move> FindBestMove(BoardState board);
 
+/// Whether any colours at all, dealt to the plain pieces and the empty cells, would allow a move.
+bool HasRoomForMove(BoardState board);
+
+/// Whether a tap or a swap can set a special off.
+bool CanFireSpecial(const BoardState& board);
+
 }  // namespace lunora::match3

@@ -9,6 +9,7 @@
 #include "match3/effects/sound_base.h"
 #include "match3/level/level_events.h"
 #include "match3/level/level_manager.h"
+#include "match3/rules/move_search.h"
 #include "match3/rules/run_search.h"
 #include "match3/specials/random_stripe.h"
 #include "match3/turn/turn_loop.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr float kShuffleStepSeconds = 1;
 constexpr int kCleanUpRounds = 100;
+constexpr int kDealsForAMove = 1000;
 
 /// The runs and squares that are made of `pieces` alone.
 std::vector<GridPositions> MatchesAmong(const Board& board, const std::vector<Ref<Item>>& pieces) {
@@ -45,6 +47,19 @@ void RegenMatches(const std::vector<Ref<Item>>& pieces) {
   for (const Ref<Item>& piece : pieces) {
     if (!piece || !piece->IsPlain()) continue;
     piece->SetColor((piece->square->pos.col + piece->square->pos.row) % 2);
+  }
+}
+
+/// Deals `pieces` again until there is a move. On a cramped board, one reshuffle after another
+/// would otherwise end without one.
+void DealAMove(const std::vector<Ref<Item>>& pieces) {
+  const LevelManager& level = LevelManager::THIS();
+  if (!HasRoomForMove(level.board.State())) return;
+  for (int deal = 0; deal < kDealsForAMove && !FindBestMove(level.board.State()); ++deal) {
+    for (const Ref<Item>& piece : pieces) {
+      if (piece && piece->IsPlain()) piece->SetColor(Random::Range(0, level.colorLimit));
+    }
+    RegenMatches(pieces);
   }
 }
 
@@ -80,6 +95,12 @@ void BoardFiller::Refill() {
 void BoardFiller::NoMatches() {
   LevelManager& level = LevelManager::THIS();
   if (!level.IsPlaying() || !level.turn->IsSettled()) return;
+  if (const BoardState board = level.board.State(); !HasRoomForMove(board)) {
+    // The board is so overgrown that no reshuffle can help, and no move would ever run the limit
+    // out.
+    if (!CanFireSpecial(board)) level.SetGameStatus(GameState::GameOver);
+    return;
+  }
   SoundBase::Play(Sound::noMatchPossible);
   level.SetGameStatus(GameState::RegenLevel);
   level.turn->After(kShuffleStepSeconds, [this] { ReGenLevel(); });
@@ -92,6 +113,7 @@ Routine BoardFiller::IEFill(bool reshuffle, Images images) {
   // The pieces choose their colours when they start.
   co_await FixedStep();
   RegenMatches(fresh);
+  DealAMove(fresh);
   co_await FixedStep();
   if (reshuffle) {
     co_await IEDealOut(fresh, images);

@@ -22,7 +22,8 @@ class BoardFiller : public Component {
   void ReGenLevel();
   /// Drops new pieces into the empty cells that are open to the sky.
   void Refill();
-  /// Starts a reshuffle, if the level is being played and no turn is under way.
+  /// Starts a reshuffle, if the level is being played and no turn is under way. A board with no
+  /// room for any move loses the level.
   void NoMatches();
 
  private:

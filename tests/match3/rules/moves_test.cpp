@@ -61,5 +61,13 @@ TEST(MoveSearch, FindsNoMoveAcrossCagesOrAmongSpecials) {
   }
 }
 
+TEST(MoveSearch, KnowsWhenNoColoursWouldHelp) {
+  for (const char* row : {"abcd", "AB-c", "...."})
+    EXPECT_TRUE(HasRoomForMove(ReadDrawing({row}))) << row;
+  for (const char* row : {"abc", "aBCd", "abcTdef", "ai-ab"}) {
+    EXPECT_FALSE(HasRoomForMove(ReadDrawing({row}))) << row;
+  }
+}
+
 }  // namespace
 }  // namespace lunora::match3
