@@ -20,6 +20,8 @@ struct LevelPlan {
 class BoardJourney : public Journey {
  protected:
   static constexpr int kLevel = 2;
+  /// For a test that needs a level, and nothing of its pieces.
+  const match3::BoardDrawing kAnyBoard = match3::BoardDrawing(6, "aaaaaa");
 
   static match3::LevelManager& Level() { return match3::LevelManager::THIS(); }
   static match3::BoardDrawing Board() { return DrawBoard(Level().board.State()); }
