@@ -15,8 +15,10 @@ constexpr float kGlideSeconds = 0.5F;
 /// The world units above the walls' rows and below the floor that a framed room takes up.
 constexpr float kHeadroom = 1;
 constexpr float kFootroom = 1.3F;
-/// How far short of the room's outermost points the centre of the view stops.
-constexpr Vec2 kPanInset{3, 3.5F};
+/// How far past the room the view can go: enough to bring a corner out from under the buttons.
+constexpr Vec2 kPanMargin{4.5F, 1.5F};
+/// The camera gives a little even when the whole room is in view.
+constexpr Vec2 kLeastReach{2.5F, 1.2F};
 
 Rect BoundsOf(RoomSize room) {
   const auto corner = [](int x, int y) { return kRoomGrid.CellToWorld({x, y, 0}); };
@@ -49,32 +51,39 @@ void CameraController::Update() {
 void CameraController::ZoomCamera(float delta) {
   if (delta == 0 || !isZoomable) return;
   targetCamera->size = std::clamp(targetCamera->size - delta, minZoom, maxZoom);
+  MoveWithinPanBox(Object().position);
 }
 
 void CameraController::PanCamera(Vec2 screenPoint) {
   if (!isCameraMoveable || GridSystemManager::Instance()->isDragging) return;
-  const Vec2 step = (lastPanPosition_ - screenPoint) / Screen::Size() * panSpeed;
-  Object().position = glm::clamp(Object().position + step, minPosition, maxPosition);
-  lastPanPosition_ = screenPoint;
+  const Vec2 swipe = std::exchange(lastPanPosition_, screenPoint) - screenPoint;
+  MoveWithinPanBox(Object().position + swipe / Screen::Size() * panSpeed);
+}
+
+void CameraController::MoveWithinPanBox(Vec2 position) {
+  const Vec2 unseen = (bounds_.Size() - targetCamera->View().Size()) / 2.0F;
+  const Vec2 reach = glm::max(unseen + kPanMargin, kLeastReach);
+  minPosition = bounds_.Centre() - reach;
+  maxPosition = bounds_.Centre() + reach;
+  Object().position = glm::clamp(position, minPosition, maxPosition);
+}
+
+Rect CameraController::FramedView() const {
+  const float height = 2 * std::clamp(bounds_.Size().y / 2, minZoom, maxZoom);
+  return Rect::Around(bounds_.Centre(), Vec2(Screen::Aspect(), 1) * height);
 }
 
 void CameraController::FrameRoom(RoomSize room) {
-  if (framed_ == room) return;
-  const Rect bounds = BoundsOf(room);
-  minPosition = glm::min(bounds.min + kPanInset, bounds.Centre());
-  maxPosition = glm::max(bounds.max - kPanInset, bounds.Centre());
-  const float size = std::clamp(bounds.Size().y / 2, minZoom, maxZoom);
-
-  if (!std::exchange(framed_, room)) {
-    Object().position = bounds.Centre();
-    targetCamera->size = size;
-    return;
-  }
+  if (room_ == room) return;
+  const auto glide = [this, from = bounds_, to = BoundsOf(room), position = Object().position,
+                      size = targetCamera->size](float done) {
+    bounds_ = {Lerp(from.min, to.min, done), Lerp(from.max, to.max, done)};
+    Object().position = Lerp(position, to.Centre(), done);
+    targetCamera->size = Lerp(size, FramedView().Size().y / 2, done);
+  };
+  if (!std::exchange(room_, room)) return glide(1);
   Tweens::Cancel(Object());
-  Tweens::Move(Object(), bounds.Centre(), kGlideSeconds).With(Ease::InOutSine);
-  Tweens::Value(Object(), targetCamera->size, size, kGlideSeconds, [this](float value) {
-    targetCamera->size = value;
-  }).With(Ease::InOutSine);
+  Tweens::Value(Object(), 0, 1, kGlideSeconds, glide).With(Ease::InOutSine);
 }
 
 }  // namespace lunora::home

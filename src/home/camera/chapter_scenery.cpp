@@ -3,7 +3,7 @@
 namespace lunora::home {
 namespace {
 
-/// How much larger than the view the picture is, so that it has room to slide.
+/// How much larger than the framed view the picture is, so that a small pan need not move it.
 constexpr float kOverscan = 1.1F;
 
 }  // namespace
@@ -11,14 +11,13 @@ constexpr float kOverscan = 1.1F;
 void ChapterScenery::LateUpdate() {
   if (!picture_->sprite) return;
   const Rect view = camera_->targetCamera->View();
+  const Rect framed = camera_->FramedView();
   const Vec2 pictureSize = picture_->sprite->Bounds().Size();
-  const Vec2 needed = view.Size() / pictureSize;
-  Object().scale = Vec2(std::max(needed.x, needed.y) * kOverscan);
+  const Vec2 needed = glm::max(framed.Size() * kOverscan, view.Size()) / pictureSize;
+  Object().scale = Vec2(std::max(needed.x, needed.y));
 
-  const Rect panBox{camera_->minPosition, camera_->maxPosition};
-  const Vec2 reach = glm::max(panBox.Size(), Vec2(1));
-  const Vec2 pan = glm::clamp((view.Centre() - panBox.Centre()) / reach, -0.5F, 0.5F);
-  Object().position = view.Centre() - pan * view.Size() * (kOverscan - 1);
+  const Vec2 slack = glm::abs(pictureSize * Object().scale - view.Size()) / 2.0F;
+  Object().position = glm::clamp(framed.Centre(), view.Centre() - slack, view.Centre() + slack);
 }
 
 }  // namespace lunora::home

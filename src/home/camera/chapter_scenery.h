@@ -5,8 +5,8 @@
 
 namespace lunora::home {
 
-/// Keeps its object's landscape picture covering the view at any zoom and window shape, and slides
-/// it a little against the camera so that it seems far away.
+/// Stands its object's landscape picture around the room. The picture keeps still, so that the house
+/// and the path stay on its ground, and only grows or slides when the view would leave it.
 class ChapterScenery : public Component {
  public:
   ChapterScenery(SpriteRenderer& picture, CameraController& camera)

@@ -44,6 +44,8 @@ void GridSystemManager::SpawnPositionText(const Footprint& area) const {
 GridSystemManager& BuildRoomGrid(GameObject& scene) {
   GameObject& room = scene.AddChild("Room");
   auto& grid = room.Add<GridSystemManager>();
+  // A lifted picture would seem to stand on other cells than the green ones.
+  grid.isAddOffsetPositionToTempFurn = false;
   grid.groundBaseTilemap = AddTilemap(room, "groundBaseTilemap", RoomSorting::kGroundBase);
   grid.wallBaseTilemap = AddTilemap(room, "wallBaseTilemap", RoomSorting::kWallBase);
   grid.groundFloorBrickTilemap = AddOccupancy(room, "groundFloorBrickTilemap");
