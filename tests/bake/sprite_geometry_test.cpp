@@ -25,14 +25,14 @@ TEST(Outline, FollowsEachIslandAndIgnoresHolesShadowsAndSpecks) {
 TEST(Packing, PlacesEverySpriteOnceAndApartOnTightPages) {
   std::mt19937 random(1);
   std::uniform_int_distribution side(20, 400);
-  std::vector<Point> sizes(200);
+  std::vector<Point> sizes(500);
   for (Point& size : sizes) size = {side(random), side(random)};
 
   std::vector<int> timesPlaced(sizes.size());
   double spriteArea = 0;
   double pageArea = 0;
   for (const Page& page : PackSprites(sizes)) {
-    EXPECT_LE(std::max(page.size.x, page.size.y), 2048);
+    EXPECT_LE(std::max(page.size.x, page.size.y), 4096);
     pageArea += page.size.x * page.size.y;
     for (const auto& [sprite, corner] : page.places) {
       ++timesPlaced[sprite];

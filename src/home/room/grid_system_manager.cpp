@@ -126,17 +126,14 @@ void GridSystemManager::LoadMatByData(const UserFurniturePtr& piece) {
 void GridSystemManager::LoadFurnituresByData(const UserFurniturePtr& piece) {
   const FurniturePtr entry = piece->FurnData();
   if (!entry || !Utils::CheckLayerBelongFurnitureLayer(entry->layer)) return;
-  const auto isTwin = [&](const Ref<Interior>& other) {
-    return other->UserInteriorData->idUserFurn == piece->idUserFurn;
-  };
-  if (std::ranges::any_of(listFurnitureSpawned, isTwin)) {
+  if (listFurnitureSpawned.contains(piece->idUserFurn)) {
     Log::Error("ERROR : GameConfig Data : {} is in the room twice", piece->idUserFurn);
     return;
   }
 
   Interior* shown = Occupy(piece, *FurnituresContainer);
   if (!shown) return;
-  listFurnitureSpawned.emplace_back(shown);
+  listFurnitureSpawned[piece->idUserFurn] = shown;
   shown->SetSortingLayer(SortingLayer::Furnitures);
   shown->SetSpriteSortingLayer(Utils::CalcSortingLayer(piece->position));
 }
@@ -191,7 +188,9 @@ Interior* GridSystemManager::Occupy(const UserFurniturePtr& piece, GameObject& c
 void GridSystemManager::SortingLayer() {
   std::vector<Sorting*> sortings;
   std::vector<DepthBox> boxes;
-  for (const Ref<Interior>& shown : listFurnitureSpawned) {
+  // The container's children, unlike the map, are in the order of the player's list.
+  for (const GameObject* object : FurnituresContainer->Children()) {
+    const Interior* shown = object->Get<Interior>();
     Sorting& sorting = *shown->spriteFurniture->sorting;
     sorting.order = kFirstFurnitureOrder - 1;
     if (shown->Layer() != FurnitureLayer::GroundFurniture) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -36,8 +37,8 @@ class GridSystemManager : public Singleton<GridSystemManager> {
   /// The object that shows the temporary furniture, and the same while it is in use.
   Ref<Interior> tempInteriorPrefab;
   Ref<Interior> tempInterior;
-  /// The wall and ground furniture that is shown, in the order of the player's list.
-  std::vector<Ref<Interior>> listFurnitureSpawned;
+  /// The wall and ground furniture that is shown, by `idUserFurn`.
+  std::unordered_map<std::string, Ref<Interior>> listFurnitureSpawned;
 
   /// The room has been built, at this size.
   Signal<RoomSize> roomBuilt;

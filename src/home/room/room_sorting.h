@@ -24,6 +24,7 @@ inline constexpr Sorting kGifts{SortingLayer::TempObject, 0};
 inline constexpr Sorting kExpansionGhost{SortingLayer::TempObject, 10};
 inline constexpr Sorting kExpansionBand{SortingLayer::TempObject, 11};
 inline constexpr Sorting kFootprint{SortingLayer::TempObject, 50};
+inline constexpr Sorting kFootprintOnTop{SortingLayer::TempObject, 250};
 inline constexpr Sorting kPickupArrow{SortingLayer::TempObject, 300};
 
 }  // namespace lunora::home::RoomSorting

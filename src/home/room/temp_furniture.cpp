@@ -6,11 +6,13 @@
 #include "foundation/frame/game_statics.h"
 #include "foundation/frame/sorting_layers.h"
 #include "home/room/grid_system_manager.h"
+#include "home/room/room_sorting.h"
 
 namespace lunora::home {
 namespace {
 
 constexpr float kCarriedAlpha = 0.7F;
+constexpr float kOverlaidCellsAlpha = 0.7F;
 /// So that the touch which picks a piece up does not at once shove it.
 constexpr float kSecondsBeforeMoving = 0.3F;
 constexpr std::string_view kConfirmKey = "Space";
@@ -22,12 +24,8 @@ Cell CellUnderPointer() {
 }  // namespace
 
 void GridSystemManager::StartAdjustTempFurniture(const UserFurniturePtr& piece) {
-  const auto shown = std::ranges::find(listFurnitureSpawned, piece->idUserFurn, [](auto& interior) {
-    return interior->UserInteriorData->idUserFurn;
-  });
-  if (shown != listFurnitureSpawned.end()) {
-    Pool::Despawn((*shown)->Object());
-    listFurnitureSpawned.erase(shown);
+  if (const auto shown = listFurnitureSpawned.extract(piece->idUserFurn)) {
+    Pool::Despawn(shown.mapped()->Object());
   }
 
   tempInterior = tempInteriorPrefab;
@@ -37,6 +35,11 @@ void GridSystemManager::StartAdjustTempFurniture(const UserFurniturePtr& piece) 
   tempInterior->SetSortingLayer(SortingLayer::TempObject);
   tempInterior->Object().position = kRoomGrid.CellToWorld(piece->position);
   tempInterior->AddPositionSpriteInteriorWhenAdjust();
+  // A flat picture would hide the colour of its cells, so those go over it, more faintly.
+  const bool isFlat = tempInterior->Layer() != FurnitureLayer::GroundFurniture;
+  tempDecorTilemap->sorting = isFlat ? RoomSorting::kFootprintOnTop : RoomSorting::kFootprint;
+  tempDecorTilemap->color.a = isFlat ? kOverlaidCellsAlpha : 1;
+
   prevPos_ = piece->position;
   FollowBuilding();
   StartRoutine(DelayAllowMoveTempFurn());

@@ -10,7 +10,6 @@ using Decorating = HomeJourney;
 constexpr char kConfirm[] = "buttonConfirmAdjustFurn";
 
 TEST_F(Decorating, ARoomIsFoundAsItWasLeft) {
-  GoHome();
   Run("set gold 20350");
   for (const char* control : {"shopBtn", "cottage.bed", "increaseBtn", "increaseBtn", "confirmBtn",
                               "ButtonRightEvent", "PopupMyInventory/cottage.bed"}) {
@@ -45,7 +44,6 @@ TEST_F(Decorating, ARoomIsFoundAsItWasLeft) {
 }
 
 TEST_F(Decorating, AHoldPicksTheTopmostPictureAndTheSameFingerDragsIt) {
-  GoHome();
   Furnish("cottage.floor", -11, -11);
   Furnish("cottage.rug", -10, -10);
   const UserFurniturePtr stool = Furnish("cottage.stool", -8, -8);
@@ -80,7 +78,6 @@ TEST_F(Decorating, AHoldPicksTheTopmostPictureAndTheSameFingerDragsIt) {
 }
 
 TEST_F(Decorating, AWallPieceTurnsToItsWallAndFitsOnlyThere) {
-  GoHome();
   const UserFurniturePtr window = Own("cottage.window");
   Furnish("cottage.picture", -3, 4);
   Press("buttonPopupInventory");
@@ -102,7 +99,6 @@ TEST_F(Decorating, AWallPieceTurnsToItsWallAndFitsOnlyThere) {
 }
 
 TEST_F(Decorating, NoButtonLosesThePieceThatTheBackKeyHasDropped) {
-  GoHome();
   const UserFurniturePtr bed = Furnish("cottage.bed", -8, -8);
   for (const std::string exit : {"CancelAdjustFurn", kConfirm, "RemoveAdjustFurn"}) {
     PickUp(At(-6, -6));
@@ -120,7 +116,6 @@ TEST_F(Decorating, NoButtonLosesThePieceThatTheBackKeyHasDropped) {
 }
 
 TEST_F(Decorating, EveryCornerOfTheLargestRoomCanBeSeenCloseUp) {
-  GoHome();
   User().SetFloorLength(28);
   User().SetFloorWidth(28);
   User().UpdateFurniture();

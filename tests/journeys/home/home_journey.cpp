@@ -1,27 +1,9 @@
 #include "journeys/home/home_journey.h"
 
 #include "engine/render/camera.h"
-#include "engine/scene/find.h"
-#include "foundation/frame/scene_load_manager.h"
 #include "playtest/screen_probe.h"
 
 namespace lunora::playtest {
-
-void HomeJourney::GoHome() {
-  Press("loginGuestButton");
-  Player().Until("Main");
-  DismissGreetings();
-}
-
-void HomeJourney::DismissGreetings() {
-  Player().RunUntil([] { return !SceneLoadManager::Instance()->isTrasitioning; });
-  for (bool greeted = true; greeted;) {
-    Player().Wait(0.7);
-    const std::vector<Popups*> open = Find::All<Popups>();
-    for (Popups* popup : open) popup->Disappear();
-    greeted = !open.empty();
-  }
-}
 
 void HomeJourney::Restart() {
   Player().Quit();

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "foundation/player/user_data_manager.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
-#include "journeys/journey.h"
+#include "journeys/at_home.h"
 
 namespace lunora::playtest {
 
 /// A journey that takes place in the room, and speaks in its cells.
-class HomeJourney : public Journey {
+class HomeJourney : public AtHome {
  protected:
-  /// Logs in, and dismisses the greetings.
-  void GoHome();
-  /// Closes the popups that the home starts with, one after another.
-  void DismissGreetings();
   void Restart();
 
   /// Gives the player a piece, in storage.
@@ -31,7 +26,6 @@ class HomeJourney : public Journey {
   void Press(const std::string& name);
   bool CanPress(const std::string& name);
 
-  static UserDataManager& User() { return *UserDataManager::Instance(); }
   static home::MenuManager& Menu() { return *home::MenuManager::Instance(); }
   static home::GridSystemManager& Grid() { return *home::GridSystemManager::Instance(); }
   /// The id of the piece that is being adjusted; empty for none.

@@ -9,7 +9,6 @@ namespace {
 using Visitors = HomeJourney;
 
 TEST_F(Visitors, OneWavesAtTheHouseLeavesAGiftAndGoesHome) {
-  GoHome();
   GameDataManager::Instance()->GameConfigData.npcReward = {.goldCount = 25, .probability = 1};
   ASSERT_TRUE(Player().RunUntil([] { return Find::First<home::NPC>() != nullptr; }));
   const Ref<home::NPC> visitor = Find::First<home::NPC>();

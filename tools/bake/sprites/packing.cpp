@@ -7,7 +7,8 @@
 namespace lunora::bake {
 namespace {
 
-constexpr int kLargestPage = 2048;
+/// Large enough for all of a chapter's furniture, so that a crowded room is a single draw call.
+constexpr int kLargestPage = 4096;
 constexpr int kLargestSharedSprite = 1024;
 constexpr int kWidthStep = 128;
 

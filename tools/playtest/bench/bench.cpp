@@ -2,6 +2,7 @@
 
 #include "playtest/bench/board_bench.h"
 #include "playtest/commands.h"
+#include "playtest/bench/home_bench.h"
 
 namespace lunora::playtest {
 
@@ -9,7 +10,13 @@ int RunBench(Arguments& arguments) {
   Options options = TakeOptions(arguments);
   arguments.ExpectNoMore();
   options.skipTutorial = true;
-  Print(MeasureBoard(options));
+  Json figures = MeasureBoard(options);
+  const Json home = MeasureHome(options);
+  // Of a figure that both have, the worse counts.
+  for (const auto& [name, value] : home.items()) {
+    figures[name] = std::max(figures.value(name, value), value);
+  }
+  Print(figures);
   return EXIT_SUCCESS;
 }
 

@@ -1,11 +1,12 @@
+#include "playtest/bench/home_bench.h"
+
 #include "engine/render/camera.h"
-#include "engine/scene/find.h"
 #include "foundation/config/game_data_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
-#include "playtest/bench/bench.h"
-#include "playtest/bench/meter.h"
+#include "playtest/bench/frame_meter.h"
+#include "playtest/routes.h"
 
 namespace lunora::playtest {
 namespace {
@@ -15,7 +16,6 @@ constexpr int kCells = kSide * kSide;
 constexpr int kBusyRoom = 300;
 /// Shares no factor with `kCells`, so stepping by it scatters pieces and reaches every cell once.
 constexpr int kScatterStep = 331;
-constexpr double kGreetingSeconds = 5;
 constexpr double kDragSeconds = 5;
 
 /// Every ground piece whose picture is loaded, in each colour, shrunk to one cell so that any number
@@ -56,16 +56,20 @@ Vec2 OnScreen(int x, int y) {
 
 }  // namespace
 
-void MeasureHome(Driver& driver, Json& figures) {
+Json MeasureHome(const Options& options) {
+  Driver driver(options);
+  GoHome(driver);
+  FillRoom(kBusyRoom);
+  const double loadMs = CpuMs([&] {
+    Scenes::Load("Main");
+    driver.Frame();
+    driver.Frame();
+  });
+  GoHome(driver);
   const Ref<home::MenuManager> menu = home::MenuManager::Instance();
-  driver.Wait(kGreetingSeconds);
-  while (Popups* greeting = Find::First<Popups>()) {
-    greeting->Disappear();
-    driver.Wait(1);
-  }
 
   FillRoom(kCells);
-  figures["fullRoomRebuildMs"] = CpuMilliseconds([&] { menu->InitRoomGrid(); });
+  const double rebuildMs = CpuMs([&] { menu->InitRoomGrid(); });
 
   FillRoom(kBusyRoom);
   menu->InitRoomGrid();
@@ -82,9 +86,10 @@ void MeasureHome(Driver& driver, Json& figures) {
       throw std::runtime_error("The furniture did not follow the finger");
     }
   }
-  figures["roomFrameMsP99"] = meter.Percentile(0.99);
-  KeepHighest(figures, "drawCallsMax", meter.MostDrawCalls());
-  menu->CancelAdjustFurn();
+  return {{"roomFrameMsP99", meter.MsP99()},
+          {"drawCallsMax", meter.DrawCallsMax()},
+          {"fullRoomRebuildMs", rebuildMs},
+          {"sceneLoadMsMax", loadMs}};
 }
 
 }  // namespace lunora::playtest

@@ -1,0 +1,52 @@
+#include "journeys/home/home_journey.h"
+
+namespace lunora::playtest {
+namespace {
+
+class Chapters : public HomeJourney {
+ protected:
+  void EnterTheSecond() {
+    Press("OnChangeRoom");
+    Press("Chapter2");
+    GoHome();
+  }
+};
+
+TEST_F(Chapters, TheSecondLosesNothingWhenItsBundlesAreOutOfReach) {
+  Run("set level 20");
+  Restart();
+  EXPECT_EQ(User().UserData.rooms.size(), 1);
+  Run("set level 21");
+  Restart();
+  EnterTheSecond();
+  Own("seaside.bed");
+  Press("buttonPopupInventory");
+  Press("seaside.bed");
+  MoveTo(-9, -9);
+  Press("buttonConfirmAdjustFurn");
+  ASSERT_EQ(Grid().listFurnitureSpawned.size(), 1);
+  User().AddNewFurniture(std::make_shared<UserFurnitureOOP>(UserFurnitureOOP{
+      .id = "withdrawn.lamp", .idUserFurn = "old_1", .isPlaced = true, .placedInChapter = 1}));
+  Own("cottage.stool");
+  const Json furniture = State("/record/listFurniture");
+
+  Player().Quit();
+  remove_all(options.data / "bundles");
+  WriteData("settings.json", R"({"bundles": "http://127.0.0.1:1/"})");
+  Player().Launch();
+  GoHome();
+  EnterTheSecond();
+  EXPECT_THAT(Grid().listFurnitureSpawned, testing::IsEmpty());
+  Press("buttonPopupInventory");
+  Press("cottage.stool");
+  MoveTo(-8, -8);
+  EXPECT_FALSE(CanPress("buttonConfirmAdjustFurn")) << "the unseen bed keeps its cells";
+  Press("CancelAdjustFurn");
+
+  WriteData("settings.json", "{}");
+  Restart();
+  EXPECT_EQ(State("/record/listFurniture"), furniture);
+}
+
+}  // namespace
+}  // namespace lunora::playtest

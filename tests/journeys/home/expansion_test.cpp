@@ -1,0 +1,54 @@
+#include "home/room/placement.h"
+#include "journeys/online_journey.h"
+
+namespace lunora::playtest {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr char kConfirm[] = "adjustConfirmButton";
+constexpr char kEndpoint[] = "room/update";
+
+class Expansion : public OnlineJourney {
+ protected:
+  void SetUp() override { LogIn(); }
+
+  void OpenExpandMode() { Run("tap buttonPopupInventory\nuntil expandBtn\ntap expandBtn\nwait 1"); }
+};
+
+TEST_F(Expansion, OneThatCannotBePaidOrIsNotCarriedOutChangesNothing) {
+  Run("set gold 19999");
+  OpenExpandMode();
+  EXPECT_THAT(State("/buttons"), Not(Contains(kConfirm)));
+  Run("tap CancelAdjustFurn\nset gold 20000");
+
+  OpenExpandMode();
+  for (const Fault& fault : {Fault{.kind = Fault::Kind::Drop}, Fault::Refusal("Please login again")}) {
+    network.Break(kEndpoint, fault);
+    Run("tap adjustConfirmButton\nwait 0.5");
+    EXPECT_THAT(State("/texts"), Contains("Failed to expand room"));
+    EXPECT_EQ(State("/record/rooms/0/floorHeight"), 16);
+    EXPECT_EQ(State("/record/gold"), 20000);
+    Run("wait 4");
+  }
+}
+
+TEST_F(Expansion, CancellingWhileTheRequestIsOutNeitherSkipsNorDoublesTheCharge) {
+  Run("set gold 200000");
+  network.Break(kEndpoint, {.kind = Fault::Kind::Delay});
+  OpenExpandMode();
+  Run("tap adjustConfirmButton\ntap CancelAdjustFurn");
+  OpenExpandMode();
+  EXPECT_THAT(State("/buttons"), Not(Contains(kConfirm)));
+  Run("tap CancelAdjustFurn");
+
+  network.Heal();
+  Settle();
+  EXPECT_EQ(State("/record/gold"), 180000);
+  EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{20, 20, 10}));
+  EXPECT_EQ(network.Seen(kEndpoint).size(), 1);
+}
+
+}  // namespace
+}  // namespace lunora::playtest
