@@ -76,7 +76,10 @@ void MenuManager::ConfirmAdjustFurn() {
   if (isOnExpand_) {
     ConfirmExpansion();
   } else if (Grid().PlaceTempFurniture()) {
+    const std::string placed = adjusted_->idUserFurn;
     FinishAdjusting();
+    const auto& shown = Grid().listFurnitureSpawned;
+    if (shown.contains(placed)) shown.at(placed)->Bounce();
   } else {
     CancelAdjustFurn();
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/collider.h"
+#include "engine/motion/tween.h"
 #include "foundation/frame/game_constants.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/player/user_data_manager.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kGroundOrderOffset = 100;
 constexpr Vec2 kWallLift{0.5F, 0};
 constexpr Vec2 kGroundLift{0, 0.3F};
+constexpr float kSquash = 0.85F;
+constexpr float kBounceSeconds = 0.7F;
 
 /// Floor coverings lie edge to edge, so each is picked by exactly its 4 x 4 cells.
 constexpr Vec2 kFloorDiamond[] = {{2, 1}, {0, 2}, {-2, 1}, {0, 0}};
@@ -129,6 +132,12 @@ void Interior::Place() {
   UserInteriorData->position = tempPosition;
   UserInteriorData->isPlaced = true;
   UserInteriorData->placedInChapter = UserDataManager::Instance()->CurrentChapter();
+}
+
+void Interior::Bounce() {
+  Tweens::Value(Object(), kSquash, 1, kBounceSeconds, [this](float height) {
+    Object().scale.y = height;
+  }).With(Ease::OutElastic);
 }
 
 void BuildInterior(GameObject& object) {

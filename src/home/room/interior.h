@@ -49,6 +49,8 @@ class Interior : public Component {
   bool CanBePlaced() const;
   /// Puts the piece down on `tempPosition` of the current room.
   void Place();
+  /// Squashes the piece and lets it spring back, as if it had just been dropped.
+  void Bounce();
 
  protected:
   void OnEnable() override;

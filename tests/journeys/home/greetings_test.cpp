@@ -33,6 +33,8 @@ TEST_F(Greetings, TheyWaitForTheTutorialsEndAndThenComeOneAtATime) {
                              {.id = 2, .rankReward = {"weekly", 3, 900}}};
   online::LeaderBoardManager::Instance()->updateRank.emplace();
   user.SetLevel(21);
+  user.showIAP = 1;
+  while (user.UserData.lives > 0) user.SpendLive();
 
   BasicTutorialManager::Instance()->isOnTutorial = true;
   EXPECT_THAT(Arrive(), testing::IsEmpty());

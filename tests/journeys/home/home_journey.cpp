@@ -41,6 +41,8 @@ void HomeJourney::MoveTo(int x, int y) {
 
 void HomeJourney::Press(const std::string& name) {
   Player().Until(name);
+  // A popup refuses to open within a tenth of a second of the last.
+  Player().Wait(0.2);
   Player().Tap(name);
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/bench/home_bench.h"
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "foundation/config/game_data_manager.h"
 #include "foundation/player/user_data_manager.h"
@@ -13,41 +14,60 @@ namespace {
 
 constexpr int kSide = 28;
 constexpr int kCells = kSide * kSide;
-constexpr int kBusyRoom = 300;
-/// Shares no factor with `kCells`, so stepping by it scatters pieces and reaches every cell once.
-constexpr int kScatterStep = 331;
 constexpr double kDragSeconds = 5;
 
-/// Every ground piece whose picture is loaded, in each colour, shrunk to one cell so that any number
-/// of them fit.
-std::vector<UserFurnitureOOP> OneCellPieces() {
-  std::vector<UserFurnitureOOP> pieces;
+struct Quota {
+  FurnitureLayer layer;
+  int count;
+  /// The cells a side that each piece is given.
+  int side;
+};
+
+/// 300 pieces at their true sizes.
+constexpr Quota kBusyRoom[] = {{FurnitureLayer::GroundFurniture, 196, 2},
+                               {FurnitureLayer::GroundMat, 55, 3},
+                               {FurnitureLayer::GroundFloor, 49, 4}};
+
+/// In each of their colours, the pieces of the quota's layer that are loaded and no larger than it
+/// allows, the seasons' among them.
+std::vector<UserFurnitureOOP> KindsFor(const Quota& quota) {
+  std::vector<UserFurnitureOOP> kinds;
   for (const FurniturePtr& entry : GameDataManager::Instance()->GameConfigData.listFurniture) {
-    if (entry->layer != FurnitureLayer::GroundFurniture) continue;
-    const auto shrunk = std::make_shared<FurnitureOOP>(*entry);
-    shrunk->size = Cell(1);
+    if (entry->layer != quota.layer || std::max(entry->size.x, entry->size.y) > quota.side)
+      continue;
     for (const std::string& color : entry->listColor) {
-      const UserFurnitureOOP piece{
-          .id = entry->id, .currentColor = color, .isPlaced = true, .furnData = shrunk};
-      if (home::Interior::HasPicture(piece)) pieces.push_back(piece);
+      const UserFurnitureOOP piece{.id = entry->id, .currentColor = color, .isPlaced = true};
+      if (home::Interior::HasPicture(piece)) kinds.push_back(piece);
     }
   }
-  return pieces;
+  return kinds;
 }
 
-void FillRoom(int count) {
+/// Adds `count` pieces, drawn at random from `kinds`, in rows `spacing` cells apart.
+void Fill(const std::vector<UserFurnitureOOP>& kinds, int count, int spacing) {
   const Ref<UserDataManager> user = UserDataManager::Instance();
-  user->SetFloorLength(kSide);
-  user->SetFloorWidth(kSide);
-  user->UserData.listFurniture.clear();
-  const std::vector<UserFurnitureOOP> kinds = OneCellPieces();
+  const int perRow = kSide / spacing;
   for (int i = 0; i < count; ++i) {
-    const auto piece = std::make_shared<UserFurnitureOOP>(kinds.at(i % kinds.size()));
-    const int cell = i * kScatterStep % kCells;
+    const int kind = Random::Range(0, static_cast<int>(kinds.size()));
+    const auto piece = std::make_shared<UserFurnitureOOP>(kinds.at(kind));
     piece->idUserFurn = user->GetNextUserFurnID();
-    piece->position = {-(cell % kSide), -(cell / kSide), 0};
+    piece->position = {1 - (i % perRow + 1) * spacing, 1 - (i / perRow + 1) * spacing, 0};
     user->UserData.listFurniture.push_back(piece);
   }
+}
+
+/// The time to rebuild a room with a piece on every cell. None is that small, so they are shrunk.
+double MeasureRebuild() {
+  std::vector<UserFurnitureOOP> kinds = KindsFor(kBusyRoom[0]);
+  for (UserFurnitureOOP& kind : kinds) {
+    const auto shrunk = std::make_shared<FurnitureOOP>(*kind.FurnData());
+    shrunk->size = Cell(1);
+    kind.furnData = shrunk;
+  }
+  Fill(kinds, kCells, 1);
+  const double ms = CpuMs([] { home::MenuManager::Instance()->InitRoomGrid(); });
+  UserDataManager::Instance()->UserData.listFurniture.clear();
+  return ms;
 }
 
 Vec2 OnScreen(int x, int y) {
@@ -59,22 +79,20 @@ Vec2 OnScreen(int x, int y) {
 Json MeasureHome(const Options& options) {
   Driver driver(options);
   GoHome(driver);
-  FillRoom(kBusyRoom);
+  const Ref<UserDataManager> user = UserDataManager::Instance();
+  user->SetFloorLength(kSide);
+  user->SetFloorWidth(kSide);
+  const double rebuildMs = MeasureRebuild();
+
+  for (const Quota& quota : kBusyRoom) Fill(KindsFor(quota), quota.count, quota.side);
   const double loadMs = CpuMs([&] {
     Scenes::Load("Main");
     driver.Frame();
     driver.Frame();
   });
   GoHome(driver);
-  const Ref<home::MenuManager> menu = home::MenuManager::Instance();
 
-  FillRoom(kCells);
-  const double rebuildMs = CpuMs([&] { menu->InitRoomGrid(); });
-
-  FillRoom(kBusyRoom);
-  menu->InitRoomGrid();
-  const UserFurniturePtr carried = UserDataManager::Instance()->UserData.listFurniture.front();
-  menu->StartAdjustFurnitureSelected(carried);
+  home::MenuManager::Instance()->StartAdjustFurnitureSelected(user->UserData.listFurniture.front());
   driver.Wait(1);
   const FrameMeter meter(driver);
   for (const Cell goal : {Cell(1 - kSide, -4, 0), Cell(-4, 1 - kSide, 0), Cell(-20, -20, 0)}) {
