@@ -128,7 +128,7 @@ void TouchManager::HideArrowPickupFurn() {
 
 void BuildPickupArrow(GameObject& object) {
   GameObject& picture = object.AddChild("Arrow", Place::At({0, -0.7F}));
-  picture.Add<SpriteRenderer>(Resources::LoadSprite("Room/pickup_arrow"),
+  picture.Add<SpriteRenderer>(Resources::LoadSprite("Palettes/Room/pickup_arrow"),
                               RoomSorting::kPickupArrow);
   Tweens::Move(picture, {0, -0.45F}, 0.2F).With(Ease::InOutSine).PingPong();
 }

@@ -16,12 +16,12 @@ void AddShadow(GameObject& trim, RoomSize room) {
   const Vec2 centre = kRoomGrid.PointToWorld(-Vec2(room.length, room.width) / 2.0F + 0.2F);
   GameObject& shadow = trim.AddChild("Shadow", Place::At(centre + Vec2(0.1F, 0)));
   shadow.scale = Vec2(static_cast<float>(room.length + 1.4) / kPatchCells);
-  shadow.Add<SpriteRenderer>(Resources::LoadSprite("Room/shadow"), RoomSorting::kShadow);
+  shadow.Add<SpriteRenderer>(Resources::LoadSprite("Palettes/Room/shadow"), RoomSorting::kShadow);
 }
 
 void AddFloorTrim(GameObject& trim, RoomSize room) {
   Tilemap& boards = AddTilemap(trim, "Boards", RoomSorting::kFloorTrim);
-  const SpritePtr grain = Resources::LoadSprite("Room/floor_boards");
+  const SpritePtr grain = Resources::LoadSprite("Palettes/Room/floor_boards");
   for (int x = 1 - kPatchCells; x > -room.length; x -= kPatchCells) {
     for (int y = 1 - kPatchCells; y > -room.width; y -= kPatchCells)
       boards.SetTile({x, y, 0}, grain);
@@ -47,12 +47,12 @@ void AddWallTrim(GameObject& trim, RoomSize room) {
   Tilemap& wallShade = AddTilemap(trim, "Wall shade", RoomSorting::kWallTrim);
   Tilemap& floorShade = AddTilemap(trim, "Floor shade", RoomSorting::kFloorShade);
   for (const int offset : room.WallPieceOffsets()) {
-    SetOnBothWalls(wallShade, offset, "Room/wall_shade");
-    SetOnBothWalls(floorShade, offset, "Room/floor_shade");
+    SetOnBothWalls(wallShade, offset, "Palettes/Room/wall_shade");
+    SetOnBothWalls(floorShade, offset, "Palettes/Room/floor_shade");
   }
   Tilemap& masonry = AddTilemap(trim, "Masonry", RoomSorting::kWallTrim);
-  masonry.SetTile({1, 1, 0}, Resources::LoadSprite("Room/wall_corner"));
-  SetOnBothWalls(masonry, 1 - room.width, "Room/wall_end");
+  masonry.SetTile({1, 1, 0}, Resources::LoadSprite("Palettes/Room/wall_corner"));
+  SetOnBothWalls(masonry, 1 - room.width, "Palettes/Room/wall_end");
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ void NPCManager::LayOutGarden(RoomSize room) {
   Pool::DespawnChildren(Object());
 
   const Garden garden(room);
-  Plant(*flagstones, garden.flagstones, "Room/flagstones", 3);
-  Plant(*shrubs, garden.shrubs, "Room/shrub", 2);
+  Plant(*flagstones, garden.flagstones, "Palettes/Room/flagstones", 3);
+  Plant(*shrubs, garden.shrubs, "Palettes/Room/shrub", 2);
   fromLeft->mesh = fromRight->mesh = std::make_shared<NavMesh>(kRoomGrid, garden.PathCells());
   fromLeft->startPoint = fromRight->endPoint = garden.leftEnd;
   fromLeft->endPoint = fromRight->startPoint = garden.rightEnd;
