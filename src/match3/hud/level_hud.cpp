@@ -110,6 +110,8 @@ void BuildComboMessage(GameObject& scene, LevelManager& level) {
   GameObject& message = scene.AddChild("messageSprite");
   message.opacity = 0;
   level.messageSprite = message.Add<SpriteRenderer>(nullptr, looks::kOverPanels);
+  // Sets the word off from the pieces behind it.
+  looks::Flare(message, "glow", Palette::Plum).scale = {8, 3.6f};
   ParticleSystem& stars = looks::Burst(message, "star", 18, 2.2f);
   stars.colors = looks::PieceColors();
   stars.area = {2.4f, 0.3f};
@@ -117,7 +119,7 @@ void BuildComboMessage(GameObject& scene, LevelManager& level) {
   stars.playOnEnable = false;
   message.Add<Animator>()
       .Define("ComboText")
-      .Animate(message, Property::Scale, {{0, 0.2f}, {0.3f, 1.05f, Ease::OutBack}, {1.1f, 1.15f}})
+      .Animate(message, Property::Scale, {{0, 0.2f}, {0.3f, 1.3f, Ease::OutBack}, {1.1f, 1.4f}})
       .Animate(message, Property::Y, {{0, 0.2f}, {0.75f, 0.45f}, {1.1f, 1.2f, Ease::InQuad}})
       .Animate(message, Property::Opacity, {{0, 0}, {0.08f, 1}, {0.8f, 1}, {1.1f, 0}})
       .At(0.08f, [&stars] { stars.Play(); });

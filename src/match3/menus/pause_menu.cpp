@@ -86,7 +86,10 @@ void BuildPauseMenu(GameObject& canvas) {
       .onClick.Connect(menu, &AnimationManager::Play);
   if (!mayLeave) return;
   Kit::TextButton(panel, "Leave", "Leave", Place::At({-200, -165}, {280, 140}), Kit::Tone::Red)
-      .onClick.Connect(menu, [] { PopupConfirmQuit::Show(); });
+      .onClick.Connect(menu, [&menu = menu] {
+        menu.Play();
+        PopupConfirmQuit::Show();
+      });
 }
 
 }  // namespace lunora::match3

@@ -54,7 +54,10 @@ bool TutorialManager::IsDue() const {
 
 Routine TutorialManager::IEAwaitHint() {
   const Ref<AI> hints = AI::Instance();
-  while (!hints->tipItem) co_await NextFrame();
+  // After a reshuffle the old hint's pieces are there until the frame ends.
+  do {
+    co_await NextFrame();
+  } while (!hints->tipItem);
   if (!IsDue()) co_return;
 
   ChangeLayerNum(0);
