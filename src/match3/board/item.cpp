@@ -54,6 +54,7 @@ void Item::Start() {
     // A special that a match left behind appears in its cell, not above it.
     TakeNextType();
     Land(false);
+    Object().opacity = 1;
     return;
   }
   GenColor();
@@ -165,7 +166,6 @@ Routine Item::IEFall() {
 
 void Item::Land(bool bounce) {
   Object().position = square->Object().position;
-  Object().opacity = 1;
   if (bounce) anim->SetTrigger("stop");
   isPushed = falling = justCreatedItem = false;
 }

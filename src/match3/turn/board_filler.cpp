@@ -109,7 +109,7 @@ void BoardFiller::NoMatches() {
 Routine BoardFiller::IEFill(bool reshuffle, Images images) {
   LevelManager& level = LevelManager::THIS();
   const Pieces fresh = GenerateNewItems(level.board, false);
-  for (const Ref<Item>& piece : fresh) piece->sprRenderer->SetEnabled(!reshuffle);
+  for (const Ref<Item>& piece : fresh) piece->Object().opacity = reshuffle ? 0 : 1;
   // The pieces choose their colours when they start.
   co_await FixedStep();
   RegenMatches(fresh);
@@ -137,7 +137,7 @@ Routine BoardFiller::IEDealOut(Pieces fresh, Images images) {
   }
   co_await Seconds(kShuffleStepSeconds);
   for (const Ref<Item>& piece : fresh) {
-    if (piece) piece->sprRenderer->SetEnabled(true);
+    if (piece) piece->Object().opacity = 1;
   }
   for (const auto& image : images) EffectManager::Instance()->DisableEffect(&image->Object());
 }
