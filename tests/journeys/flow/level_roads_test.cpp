@@ -1,0 +1,175 @@
+#include "engine/device/storage.h"
+#include "engine/resources/prefs.h"
+#include "engine/resources/resources.h"
+#include "foundation/frame/game_constants.h"
+#include "journeys/flow/flow_journey.h"
+#include "match3/popups/popup_pre_play.h"
+#include "match3/popups/popup_win.h"
+#include "meta/settings/popup_settings.h"
+
+namespace lunora::playtest {
+namespace {
+
+using namespace match3;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kEasyGoal = 1;
+constexpr int kHopelessGoal = 999;
+
+class LevelRoads : public FlowJourney {
+ protected:
+  /// Goes from the home into `level`, a small open board with a goal of `hearts`.
+  void Enter(int level, const std::string& limit, int hearts) {
+    std::string file = fmt::format("MODE\nSIZE 6/6\nLIMIT {}\nCOLOR LIMIT 4", limit);
+    for (int row = 0; row < 6; ++row) file += "\n11 11 11 11 11 11";
+    Overlay(fmt::format("LevelSetting/Levels/{}.txt", level), file);
+    const Json goal{{"type", "COLLECT"}, {"icon", "heart"}, {"color", 0}, {"targetCount", hearts}};
+    Overlay(fmt::format("LevelSetting/LevelDefinitions/Level{}.json", level),
+            Json{{"targets", {goal}}}.dump());
+    GoHome();
+    Run(fmt::format("set level {}\ntap playMatch3Btn", level));
+    Press("playButton");
+    Run("until Playing");
+  }
+
+  /// Gives what the win should pay.
+  int Win(int level) {
+    Enter(level, "0/4", kEasyGoal);
+    EXPECT_EQ(Run("play")["won"], true);
+    Run("until PopupWin");
+    return GoldForWin(level, Level().moveLeft);
+  }
+
+  void SpendAllLives() {
+    while (Record().lives > 0) UserDataManager::Instance()->SpendLive();
+  }
+
+  std::string Analytics() { return *Service<Storage>().Read(options.data / "analytics.jsonl"); }
+};
+
+TEST(WinGold, CountsTheLevelTheMovesLeftAndTheFirstWin) {
+  EXPECT_EQ(GoldForWin(1, 0), 110);
+  EXPECT_EQ(GoldForWin(2, 0), 20);
+  EXPECT_EQ(GoldForWin(7, 3), 370);
+}
+
+TEST_F(LevelRoads, AWinIsDoubledAndLeadsThroughItsFurnitureToTheNextLevel) {
+  const int gain = Win(5);
+  Run("wait 1");
+  EXPECT_EQ(Record().gold, gain);
+
+  WatchAd("x2RewardButton");
+  Run("wait 1");
+  EXPECT_EQ(Record().gold, 2 * gain);
+  EXPECT_EQ(PopupWin::Instance()->goldReward->text, std::to_string(2 * gain));
+  EXPECT_FALSE(Offers("x2RewardButton"));
+  EXPECT_THAT(Analytics(), HasSubstr("ads_x2_reward_level_complete"));
+
+  Overlay("LevelSetting/Levels/6.txt", *Resources::Text("LevelSetting/Levels/5.txt"));
+  Overlay("LevelSetting/LevelDefinitions/Level6.json",
+          *Resources::Text("LevelSetting/LevelDefinitions/Level5.json"));
+  Run("tap closeButton\nuntil PopupRewardReceiving");
+  Press("OnPointerClick");
+  Press("playButton");
+  Run("until Playing\nexpect /level/number 6\nexpect /record/lives 5");
+  EXPECT_EQ(Record().listFurniture.size(), 1u);
+}
+
+TEST_F(LevelRoads, DoublingBeforeTheFirstPaymentPaysTwiceInAll) {
+  const int gain = Win(2);
+  Run("wait 0.2\nexpect /record/gold 0\ntap x2RewardButton\nwait 5.1");
+  Run("tap closeButton\nuntil playButton");
+  EXPECT_THAT(State("/popups"), ElementsAre("PopupPrePlay"));
+  Run("tap closeButton\nuntil Main");
+  EXPECT_EQ(Record().gold, 2 * gain);
+}
+
+TEST_F(LevelRoads, QuittingTheAppAtTheWinLosesNoGold) {
+  const int gain = Win(2);
+  Run("expect /record/gold 0\nquit\nlaunch");
+  GoHome();
+  EXPECT_EQ(Record().gold, gain);
+}
+
+TEST_F(LevelRoads, AnInterstitialComesBetweenAWinAndTheNextLevel) {
+  Win(3);
+  Run("wait 50\ntap closeButton");
+  EXPECT_TRUE(Shows("Test ad"));
+  Run("tap SkipAd\nuntil playButton");
+  EXPECT_TRUE(Shows("LEVEL 4"));
+}
+
+TEST_F(LevelRoads, ALossIsContinuedOnceAndGivingUpCostsOneLife) {
+  Enter(2, "0/1", kHopelessGoal);
+  Run("play");
+  Press("QuitGame");
+  Run("until yesButton\ntap closeButton");
+
+  WatchAd("continueAdsButton");
+  Run("until Playing\nexpect /level/limit 5\nplay\nuntil QuitGame");
+  EXPECT_FALSE(Offers("continueAdsButton"));
+
+  Press("QuitGame");
+  Press("yesButton");
+  Run("until Main\nexpect /record/lives 4\nexpect /record/level 2");
+  EXPECT_THAT(Analytics(),
+              testing::AllOf(HasSubstr("level_really_failed"), HasSubstr("level_quit")));
+}
+
+TEST_F(LevelRoads, AContinueOnTimeGivesSecondsAndASkippedAdUsesItUp) {
+  Enter(2, "1/2", kHopelessGoal);
+  Press("continueAdsButton");
+  Run("tap SkipAd\nwait 1\nexpect /level/state \"GameOver\"");
+  EXPECT_FALSE(UserDataManager::Instance()->canBuyMoves);
+
+  // The button stays for as long as this showing does.
+  WatchAd("continueAdsButton");
+  EXPECT_NEAR(Level().Limit, 30, 1);
+  EXPECT_TRUE(Level().IsPlaying());
+}
+
+TEST_F(LevelRoads, WithoutLivesOnlyTheRefillLeadsOn) {
+  GoHome();
+  SpendAllLives();
+  Run("tap playMatch3Btn");
+  Press("Bonus1");
+  Run("tap playButton\nwait 0.3");
+  EXPECT_TRUE(Shows("Not enough lives to play"));
+  Run("wait 3\nexpect /scene \"Main\"\nexpect /record/bonusData/0/num 2");
+
+  WatchAd("refillLiveButton");
+  EXPECT_EQ(Record().lives, 5);
+  EXPECT_FALSE(Offers("refillLiveButton"));
+  Run("tap playButton\nuntil game");
+}
+
+TEST_F(LevelRoads, UnlimitedLivesLetAPlayerWithNoneIn) {
+  GoHome();
+  SpendAllLives();
+  UserDataManager::Instance()->AddUnlimitedLives(600);
+  Run("tap playMatch3Btn");
+  Press("playButton");
+  Run("until game 5");
+}
+
+TEST_F(LevelRoads, ALifeThatCameBackDuringALevelCounts) {
+  Win(2);
+  SpendAllLives();
+  Press("closeButton");
+  Run("until refillLiveButton\nskip 125\ntap playButton\nuntil PrepareGame 5");
+}
+
+TEST_F(LevelRoads, ThePrePlayPopupWaitsForOneThatIsOpeningAndStaysDuringTheTutorial) {
+  GoHome();
+  meta::PopupSettings::Show();
+  PopupPrePlay::Show();
+  Run("until playButton 2");
+
+  Prefs::SetInt(GameConstants::TUTORIAL_STATE, 2);
+  Run("tap closeButton\nwait 1");
+  EXPECT_TRUE(PopupPrePlay::IsOpen());
+}
+
+}  // namespace
+}  // namespace lunora::playtest
