@@ -19,7 +19,6 @@ namespace {
 
 constexpr long kFinger = 0;
 constexpr long kSecondFinger = 1;
-constexpr auto kReplyPatience = std::chrono::seconds(2);
 /// A button that never holds still, as one that pulses, counts as at rest after this many frames.
 constexpr int kFramesToRest = 40;
 
@@ -64,7 +63,7 @@ void Driver::AwaitReplies() {
   // The simulated clock outruns any network, so it stops for replies; but only once for a slow one.
   HttpClient& http = Service<HttpClient>();
   if (http.IsBusy() && !networkIsSlow_) {
-    const auto deadline = std::chrono::steady_clock::now() + kReplyPatience;
+    const auto deadline = std::chrono::steady_clock::now() + options_.replyPatience;
     while (http.IsBusy() && std::chrono::steady_clock::now() < deadline) http.Poll(0.05);
   }
   networkIsSlow_ = http.IsBusy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <glm/glm.hpp>
 
@@ -16,6 +17,8 @@ struct Options {
   bool skipTutorial = false;
   /// Resources here win over the shipped ones.
   std::filesystem::path overlay;
+  /// How long the simulated clock stands still for a reply from the network.
+  std::chrono::seconds replyPatience{2};
 };
 
 Options TakeOptions(Arguments& arguments);

@@ -19,6 +19,8 @@ namespace lunora::playtest {
 namespace {
 
 constexpr int kDefaultGames = 20;
+/// With every core busy the back-end can be slow, and that must not change a game.
+constexpr std::chrono::seconds kPatienceUnderLoad{60};
 
 /// How one game went, or the sum of several. A game that crashed has only its error.
 struct Trial {
@@ -80,6 +82,7 @@ int RunLevels(Arguments& arguments) {
   // Each game is a new player's, so that its level and its seed are enough to play it again.
   options.data.clear();
   options.skipTutorial = true;
+  options.replyPatience = kPatienceUnderLoad;
   Log::SetThreshold(Log::Level::Error);
 
   const int from = arguments.TakeInt("--from", 1);
