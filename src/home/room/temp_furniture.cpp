@@ -12,7 +12,7 @@ namespace lunora::home {
 namespace {
 
 constexpr float kCarriedAlpha = 0.7F;
-constexpr float kOverlaidCellsAlpha = 0.7F;
+constexpr float kOverlaidCellsAlpha = 0.5F;
 /// So that the touch which picks a piece up does not at once shove it.
 constexpr float kSecondsBeforeMoving = 0.3F;
 constexpr std::string_view kConfirmKey = "Space";
@@ -35,10 +35,10 @@ void GridSystemManager::StartAdjustTempFurniture(const UserFurniturePtr& piece) 
   tempInterior->SetSortingLayer(SortingLayer::TempObject);
   tempInterior->Object().position = kRoomGrid.CellToWorld(piece->position);
   tempInterior->AddPositionSpriteInteriorWhenAdjust();
-  // A flat picture would hide the colour of its cells, so those go over it, more faintly.
-  const bool isFlat = tempInterior->Layer() != FurnitureLayer::GroundFurniture;
-  tempDecorTilemap->sorting = isFlat ? RoomSorting::kFootprintOnTop : RoomSorting::kFootprint;
-  tempDecorTilemap->color.a = isFlat ? kOverlaidCellsAlpha : 1;
+  // A floor covering would hide its cells entirely, so those go over it, more faintly.
+  const bool isFloor = tempInterior->Layer() == FurnitureLayer::GroundFloor;
+  tempDecorTilemap->sorting = isFloor ? RoomSorting::kFootprintOnTop : RoomSorting::kFootprint;
+  tempDecorTilemap->color.a = isFloor ? kOverlaidCellsAlpha : 1;
 
   prevPos_ = piece->position;
   FollowBuilding();

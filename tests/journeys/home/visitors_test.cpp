@@ -37,5 +37,13 @@ TEST_F(Visitors, OneWavesAtTheHouseLeavesAGiftAndGoesHome) {
   EXPECT_LT(glm::distance(last, home::NPCManager::Instance()->fromLeft->endPoint), 1);
 }
 
+TEST_F(Visitors, AnAdTriplesTheGift) {
+  GameDataManager::Instance()->GameConfigData.npcReward.goldCount = 25;
+  Menu().OnClickNPCReward();
+  Press("OnAdsButtonClicked");
+  EXPECT_TRUE(Player().RunUntil([&] { return State("/popups").empty(); }));
+  EXPECT_EQ(User().Gold(), 75);
+}
+
 }  // namespace
 }  // namespace lunora::playtest
