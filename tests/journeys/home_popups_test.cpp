@@ -87,6 +87,13 @@ TEST_F(HomePopups, APurchaseIsPaidForReportedAndWaitsInStorage) {
   Run("expect /popups []");
 }
 
+TEST_F(HomePopups, ExpandingStraightAfterAPurchaseClosesTheShopToo) {
+  OpenTheBed(100);
+  for (const char* button : {"confirmBtn", "ButtonRightEvent", "expandBtn"}) Tap(button);
+  EXPECT_TRUE(MenuManager::Instance()->IsOnExpand());
+  Run("expect /popups []");
+}
+
 TEST_F(HomePopups, TheCountStaysInBoundsAndWithinThePlayersMeans) {
   OpenTheBed(300);
   const PopupBuy& buy = *PopupBuy::Instance();

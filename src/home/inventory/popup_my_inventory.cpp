@@ -5,6 +5,7 @@
 #include "home/inventory/furn_inventory_item.h"
 #include "home/menu/menu_manager.h"
 #include "home/shop/furniture_display.h"
+#include "home/shop/popup_shop.h"
 #include "home/shop/tab_item.h"
 
 namespace lunora::home {
@@ -39,6 +40,8 @@ void PopupMyInventory::OnTabItemClicked(FurnitureType type) {
 }
 
 void PopupMyInventory::ExpandRoom() {
+  // After a purchase the shop is still open behind the storage, and would hide the preview.
+  PopupShop::Hide();
   MenuManager::Instance()->ExpandRoom();
   Hide();
 }
