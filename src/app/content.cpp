@@ -10,6 +10,9 @@
 #include "match3/templates.h"
 #include "meta/templates.h"
 #include "online/login/login_manager.h"
+#include "tutorial/flow/main_tutorial_controller.h"
+#include "tutorial/flow/way_home.h"
+#include "tutorial/templates.h"
 
 namespace lunora::app {
 namespace {
@@ -23,13 +26,20 @@ void RegisterScene(SceneName scene, Builder build) {
 void RegisterContent() {
   RegisterScene(SceneName::Bootstrap, BuildBootstrapScene);
   RegisterScene(SceneName::Login, online::BuildLoginScene);
-  RegisterScene(SceneName::Main, home::BuildMainScene);
-  RegisterScene(SceneName::game, match3::BuildGameScene);
+  RegisterScene(SceneName::Main, [](GameObject& scene) {
+    home::BuildMainScene(scene);
+    tutorial::AddMainTutorial(scene);
+  });
+  RegisterScene(SceneName::game, [](GameObject& scene) {
+    match3::BuildGameScene(scene);
+    tutorial::AddWayHome(scene);
+  });
 
   RegisterFoundationTemplates();
   meta::RegisterMetaTemplates();
   match3::RegisterMatch3Templates();
   home::RegisterHomeTemplates();
+  tutorial::RegisterTutorialTemplates();
 }
 
 }  // namespace lunora::app

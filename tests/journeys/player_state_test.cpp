@@ -46,7 +46,6 @@ TEST_F(PlayerState, RoomsAreCappedAndAMissingOneIsOfTheUsualSize) {
 
 TEST_F(PlayerState, TheTutorialStartsOnceAndResumesWhereItWas) {
   using enum TutorialState;
-  Service<TutorialSwitch>().enabled = true;
   const struct {
     int level;
     float installed;

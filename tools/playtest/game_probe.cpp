@@ -1,7 +1,9 @@
 #include "playtest/game_probe.h"
 
 #include "engine/core/guard.h"
+#include "engine/resources/prefs.h"
 #include "engine/scene/scenes.h"
+#include "foundation/frame/game_constants.h"
 #include "foundation/player/user_data_json.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
@@ -37,7 +39,8 @@ void SetRecordField(std::string_view field, int value) {
 }
 
 void SkipTutorial() {
-  Service<TutorialSwitch>().enabled = false;
+  Prefs::SetInt(GameConstants::TUTORIAL_STATE, static_cast<int>(TutorialState::Done));
+  Prefs::SetFloat(GameConstants::FIRST_INSTALL_KEY, 1);
 }
 
 }  // namespace lunora::playtest

@@ -9,10 +9,11 @@ namespace SortingLayer {
 enum : int { Background = -1, Default, FloorGround, MatGround, Furnitures, TempObject, UI };
 }  // namespace SortingLayer
 
-/// Where the screen canvases sort. The tutorial lifts things to the orders 10 to 14.
+/// Where the screen canvases sort. The tutorial lifts things to the orders 11 to 15.
 namespace CanvasSorting {
 inline constexpr Sorting kScene{SortingLayer::UI, 0};
 inline constexpr Sorting kHud{SortingLayer::UI, 1};
+inline constexpr Sorting kTutorialShield{SortingLayer::UI, 2};
 inline constexpr Sorting kPopup3{SortingLayer::UI, 3};
 inline constexpr Sorting kPopup4{SortingLayer::UI, 5};
 inline constexpr Sorting kHudOverPopups{SortingLayer::UI, 7};

@@ -22,13 +22,24 @@ TutorialState Stored() {
 
 }  // namespace
 
+void BasicTutorialManager::Awake() {
+  Singleton::Awake();
+  welcomeDialog = TutorialDialog::Load("welcome");
+  playMatch3Dialog = TutorialDialog::Load("play_button");
+  preplayPopupDialog = TutorialDialog::Load("pre_play");
+  taskBuyStuffDialog = TutorialDialog::Load("shop_button");
+  taskBuyStuffPopupDialog = TutorialDialog::Load("shop");
+  taskBuyPopupConfirmDialog = TutorialDialog::Load("buy");
+  taskReconstruct = TutorialDialog::Load("storage_button");
+  taskReconstructInventoryPopup = TutorialDialog::Load("storage");
+  winFirstGame = TutorialDialog::Load("first_win");
+  taskReconstructFinish = TutorialDialog::Load("placed");
+  finishTutorial = TutorialDialog::Load("farewell");
+}
+
 void BasicTutorialManager::Setup() {
   const bool isNew = UserDataManager::Instance()->Level() == 1;
-  if (!Service<TutorialSwitch>().enabled) {
-    Store(TutorialState::Done);
-  } else if (isNew && Prefs::GetFloat(FIRST_INSTALL_KEY) == 0) {
-    Store(TutorialState::Welcome);
-  }
+  if (isNew && Prefs::GetFloat(FIRST_INSTALL_KEY) == 0) Store(TutorialState::Welcome);
   tutorialState = Stored();
   isOnTutorial = tutorialState != TutorialState::Done;
   if (isNew || !isOnTutorial) Prefs::SetFloat(FIRST_INSTALL_KEY, 1);

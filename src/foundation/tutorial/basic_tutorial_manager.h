@@ -2,20 +2,20 @@
 
 #include "engine/core/signal.h"
 #include "foundation/frame/singleton.h"
+#include "foundation/tutorial/tutorial_dialog.h"
 #include "foundation/tutorial/tutorial_state.h"
 
 namespace lunora::inline foundation {
-
-/// The tutorial's one switch, as `Service<TutorialSwitch>()`.
-struct TutorialSwitch {
-  /// Without it every login finds the tutorial done.
-  bool enabled = false;
-};
 
 /// Knows whether the guided tutorial runs and at which step, for the screens that behave
 /// differently meanwhile. The step is kept in the preferences, so that a restart resumes there.
 class BasicTutorialManager : public Singleton<BasicTutorialManager> {
  public:
+  /// What Lunoria says at each step.
+  TutorialDialog welcomeDialog, playMatch3Dialog, preplayPopupDialog, taskBuyStuffDialog,
+      taskBuyStuffPopupDialog, taskBuyPopupConfirmDialog, taskReconstruct,
+      taskReconstructInventoryPopup, winFirstGame, taskReconstructFinish, finishTutorial;
+
   TutorialState tutorialState = TutorialState::Done;
   bool isOnTutorial = false;
   /// Raised by `SetMainState`, upon which the room's camera is free to move and zoom.
@@ -26,6 +26,9 @@ class BasicTutorialManager : public Singleton<BasicTutorialManager> {
 
   /// Stores the step. `Done` ends the tutorial; no step starts it.
   void SetMainState(TutorialState state);
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace lunora::inline foundation

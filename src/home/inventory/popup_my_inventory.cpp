@@ -10,6 +10,15 @@
 
 namespace lunora::home {
 
+std::vector<UserFurniturePtr> PopupMyInventory::Stored(FurnitureType type) {
+  std::vector<UserFurniturePtr> pieces = UserDataManager::Instance()->UserData.listFurniture;
+  std::erase_if(pieces, [type](const UserFurniturePtr& piece) {
+    return piece->isPlaced || !HasIcon(piece->id) || !piece->FurnData() ||
+           !IsOfType(*piece->FurnData(), type);
+  });
+  return pieces;
+}
+
 void PopupMyInventory::Awake() {
   MakeCategoryTabs(*tabContainTransform,
                    std::bind_front(&PopupMyInventory::OnTabItemClicked, this));
@@ -23,9 +32,7 @@ void PopupMyInventory::InitUI() {
 void PopupMyInventory::OnTabItemClicked(FurnitureType type) {
   Pool::DespawnChildren(*furnList->content);
   std::map<std::string, FurnInventoryItem*> rowById;
-  for (const UserFurniturePtr& piece : UserDataManager::Instance()->UserData.listFurniture) {
-    if (piece->isPlaced || !HasIcon(piece->id)) continue;
-    if (!piece->FurnData() || !IsOfType(*piece->FurnData(), type)) continue;
+  for (const UserFurniturePtr& piece : Stored(type)) {
     FurnInventoryItem*& row = rowById[piece->id];
     if (row) {
       row->IncreaseOneQuantity();

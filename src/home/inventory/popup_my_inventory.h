@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/config/furniture.h"
+#include "foundation/player/user_furniture.h"
 #include "foundation/popups/popups.h"
 
 namespace lunora::home {
@@ -19,6 +22,9 @@ class PopupMyInventory : public Popup<PopupMyInventory> {
   Ref<ScrollView> furnList;
   /// Shown in place of an empty list.
   Ref<GameObject> noItem;
+
+  /// The pieces of one category that it lists, in the shelf's order.
+  static std::vector<UserFurniturePtr> Stored(FurnitureType type);
 
   void InitUI();
   void OnTabItemClicked(FurnitureType type);

@@ -5,6 +5,7 @@
 #include "engine/scene/pool.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/frame/sorting_layers.h"
+#include "foundation/tutorial/basic_tutorial_manager.h"
 #include "home/room/grid_system_manager.h"
 #include "home/room/room_sorting.h"
 
@@ -63,7 +64,8 @@ void GridSystemManager::Update() {
   if (!isDragging || !IsAllowMoveTempFurn) {
     if (Input::KeyDown(kConfirmKey)) {
       confirmKeyPressed();
-    } else if (Input::KeyDown(Key::Back)) {
+    } else if (Input::KeyDown(Key::Back) && !BasicTutorialManager::Instance()->isOnTutorial) {
+      // The tutorial allows no cancelling, so there it would leave nothing to confirm.
       ExitBuildTempFurniture();
     }
     return;

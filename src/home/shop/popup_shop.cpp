@@ -10,6 +10,14 @@
 
 namespace lunora::home {
 
+std::vector<FurniturePtr> PopupShop::OnSale(FurnitureType type) {
+  std::vector<FurniturePtr> entries = GameDataManager::Instance()->GameConfigData.listFurniture;
+  std::erase_if(entries, [type](const FurniturePtr& entry) {
+    return entry->costGold <= 0 || !IsOfType(*entry, type) || !HasIcon(entry->id);
+  });
+  return entries;
+}
+
 void PopupShop::Appear() {
   Popups::Appear();
   MenuManager::Instance()->popupShop = this;
@@ -57,8 +65,7 @@ void PopupShop::OnShopFurnTabItemClicked(FurnitureType type) {
 
 void PopupShop::ShowAllFurnituresByType(FurnitureType type) {
   size_t shown = 0;
-  for (const FurniturePtr& entry : GameDataManager::Instance()->GameConfigData.listFurniture) {
-    if (entry->costGold <= 0 || !IsOfType(*entry, type) || !HasIcon(entry->id)) continue;
+  for (const FurniturePtr& entry : OnSale(type)) {
     if (shown == listFurnItem_.size()) {
       listFurnItem_.emplace_back(
           Pool::Spawn<ShopFurnItem>(ShopFurnItem::kTemplatePath, *furnList->content));

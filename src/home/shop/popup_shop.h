@@ -34,6 +34,9 @@ class PopupShop : public Popup<PopupShop> {
   Ref<ScrollView> furnList;
   Ref<Button> closeButton;
 
+  /// The furniture of one category that gold buys, in the shelf's order.
+  static std::vector<FurniturePtr> OnSale(FurnitureType type);
+
   /// During the tutorial only beds are on offer.
   void InitUI();
   void Appear() override;

@@ -1,0 +1,34 @@
+#include "tutorial/flow/step_rules.h"
+
+#include "foundation/player/user_data_manager.h"
+#include "home/inventory/popup_my_inventory.h"
+#include "home/shop/popup_shop.h"
+
+namespace lunora::tutorial {
+
+TutorialState ResumeStep(TutorialState step) {
+  using enum TutorialState;
+  switch (step) {
+    case PreGamePlayPopup:
+      return PreGamePlay;
+    case TaskBuyStuffPopUp:
+    case TaskBuyStuffConfirmPopup:
+      return TaskBuyStuff;
+    case taskReconstructInventoryPopup:
+      return TaskReconstruct;
+    default:
+      return step;
+  }
+}
+
+bool CanBuyFirstBed() {
+  const std::vector<FurniturePtr> beds = home::PopupShop::OnSale(FurnitureType::Bed);
+  return !beds.empty() && beds.front()->costGold <= UserDataManager::Instance()->Gold();
+}
+
+bool HasPieceToPlace() {
+  const std::vector<UserFurniturePtr> stored = home::PopupMyInventory::Stored(FurnitureType::All);
+  return !stored.empty() && stored.front()->FurnData()->layer != FurnitureLayer::WallPaint;
+}
+
+}  // namespace lunora::tutorial

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/tutorial/tutorial_state.h"
+
+namespace lunora::tutorial {
+
+/// Where `step` is taken up in a home that has just started: a popup's step at the button that
+/// opens the popup, and any other at itself.
+TutorialState ResumeStep(TutorialState step);
+
+// The step is stored at once but the player's record only now and then, so a game that was killed
+// may come back at a step that cannot be done.
+
+/// Whether the shop has a bed, and the player the gold for the first one.
+bool CanBuyFirstBed();
+/// Whether the storage's first piece is one that is dragged into the room.
+bool HasPieceToPlace();
+
+}  // namespace lunora::tutorial

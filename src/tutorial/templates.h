@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lunora::tutorial {
+
+void RegisterTutorialTemplates();
+
+}  // namespace lunora::tutorial
