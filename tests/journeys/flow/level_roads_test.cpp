@@ -66,9 +66,6 @@ TEST_F(LevelRoads, AWinIsDoubledAndLeadsThroughItsFurnitureToTheNextLevel) {
   EXPECT_FALSE(Offers("x2RewardButton"));
   EXPECT_THAT(Analytics(), HasSubstr("ads_x2_reward_level_complete"));
 
-  Overlay("LevelSetting/Levels/6.txt", *Resources::Text("LevelSetting/Levels/5.txt"));
-  Overlay("LevelSetting/LevelDefinitions/Level6.json",
-          *Resources::Text("LevelSetting/LevelDefinitions/Level5.json"));
   Run("tap closeButton\nuntil PopupRewardReceiving");
   Press("OnPointerClick");
   Press("playButton");
