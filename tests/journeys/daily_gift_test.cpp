@@ -1,6 +1,6 @@
 #include "engine/scene/find.h"
 #include "foundation/player/user_data_manager.h"
-#include "journeys/journey.h"
+#include "journeys/online_journey.h"
 
 namespace lunora::playtest {
 namespace {
@@ -67,6 +67,20 @@ TEST_F(DailyGift, ClosingTheCalendarMidClaimKeepsTheGiftAndTheTopBar) {
   Run("tap dailyBox1\ntap closeButton\nuntil OnPointerClick\ntap OnPointerClick\nwait 1");
   EXPECT_EQ(Gold(), before + 100);
   EXPECT_THAT(State("/buttons"), Contains("OnSettingButtonClicked"));
+}
+
+using DailyGiftOnASlowLine = OnlineJourney;
+
+TEST_F(DailyGiftOnASlowLine, OneClaimIsInFlightAtATime) {
+  constexpr char kClaim[] = "daily-login/update";
+  Run("until loginGuestButton\ntap loginGuestButton\nuntil dailyBox1");
+  network.Forget();
+  network.Break(kClaim, {.kind = Fault::Kind::Delay});
+  Run("tap dailyBox1\ntap dailyBox1");
+  network.Heal();
+  Settle();
+  EXPECT_EQ(network.Seen(kClaim).size(), 1);
+  EXPECT_EQ(State("/record/gold"), 100);
 }
 
 }  // namespace

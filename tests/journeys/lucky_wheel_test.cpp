@@ -19,10 +19,14 @@ class LuckyWheel : public Journey {
  protected:
   void SetUp() override {
     GoHome();
+    OpenTheWheel();
+  }
+
+  void OpenTheWheel() {
     for (int gold = 0; auto& prize : GameDataManager::Instance()->GameConfig.listBonusLuckySpin) {
       prize = {{.typePlay = RewardGroupType::Gold, .value = gold += 100}, 1};
     }
-    Run("set gold 0\nset cheese 0\ntap ShowPopupLuckyWheel\nuntil spinButton");
+    Run("set gold 0\nset cheese 0\ntap ShowPopupLuckyWheel\nuntil closeButton");
   }
 
   /// The sum written on the piece that stands highest on the screen.
@@ -79,6 +83,21 @@ TEST_F(LuckyWheel, SpinsCostCheeseUntilTheNextFreeOne) {
   EXPECT_THAT(State("/texts"), Contains("Spin 1"));
   Run("skip 100\nuntil spinButton 1");
   EXPECT_THAT(State("/texts"), IsSupersetOf({"Free Spin", "12:00:00"}));
+}
+
+TEST_F(LuckyWheel, ASpinThatIsInterruptedPaysItsPrizeOnce) {
+  Run("tap spinButton\nwait 2\npause\nresume");
+  PutThePrizeAway();
+  EXPECT_EQ(State("/record/gold"), UnderThePointer());
+
+  for (const char* end : {"quit", "pause\nkill"}) {
+    Run("set gold 0\nset cheese 1\nuntil spinButton\ntap spinButton\nwait 2");
+    Run(end);
+    Run("launch\nhome");
+    EXPECT_EQ(State("/record/cheese"), 0) << end;
+    EXPECT_GT(State("/record/gold"), 0) << end;
+    OpenTheWheel();
+  }
 }
 
 TEST_F(LuckyWheel, OnlyAFinishedAdSpinsAndItsPrizeCannotBeDoubled) {

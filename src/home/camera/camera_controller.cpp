@@ -10,15 +10,15 @@
 namespace lunora::home {
 namespace {
 
-constexpr float kZoomPerPixel = 0.01F;
-constexpr float kGlideSeconds = 0.5F;
+constexpr float kZoomPerPixel = 0.01f;
+constexpr float kGlideSeconds = 0.5f;
 /// The world units above the walls' rows and below the floor that a framed room takes up.
 constexpr float kHeadroom = 1;
-constexpr float kFootroom = 1.3F;
+constexpr float kFootroom = 1.3f;
 /// How far past the room the view can go: enough to bring a corner out from under the buttons.
-constexpr Vec2 kPanMargin{4.5F, 1.5F};
+constexpr Vec2 kPanMargin{4.5f, 1.5f};
 /// The camera gives a little even when the whole room is in view.
-constexpr Vec2 kLeastReach{2.5F, 1.2F};
+constexpr Vec2 kLeastReach{2.5f, 1.2f};
 
 Rect BoundsOf(RoomSize room) {
   const auto corner = [](int x, int y) { return kRoomGrid.CellToWorld({x, y, 0}); };
@@ -61,7 +61,7 @@ void CameraController::PanCamera(Vec2 screenPoint) {
 }
 
 void CameraController::MoveWithinPanBox(Vec2 position) {
-  const Vec2 unseen = (bounds_.Size() - targetCamera->View().Size()) / 2.0F;
+  const Vec2 unseen = (bounds_.Size() - targetCamera->View().Size()) / 2.0f;
   const Vec2 reach = glm::max(unseen + kPanMargin, kLeastReach);
   minPosition = bounds_.Centre() - reach;
   maxPosition = bounds_.Centre() + reach;

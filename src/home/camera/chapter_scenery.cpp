@@ -4,7 +4,7 @@ namespace lunora::home {
 namespace {
 
 /// How much larger than the framed view the picture is, so that a small pan need not move it.
-constexpr float kOverscan = 1.1F;
+constexpr float kOverscan = 1.1f;
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void ChapterScenery::LateUpdate() {
   const Vec2 needed = glm::max(framed.Size() * kOverscan, view.Size()) / pictureSize;
   Object().scale = Vec2(std::max(needed.x, needed.y));
 
-  const Vec2 slack = glm::abs(pictureSize * Object().scale - view.Size()) / 2.0F;
+  const Vec2 slack = glm::abs(pictureSize * Object().scale - view.Size()) / 2.0f;
   Object().position = glm::clamp(framed.Centre(), view.Centre() - slack, view.Centre() + slack);
 }
 

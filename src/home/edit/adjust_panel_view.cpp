@@ -12,7 +12,7 @@ using Kit::Tone;
 /// Adds a picture that stops touches, so that a slip off a button does not move the furniture.
 GameObject& AddPlate(GameObject& parent, std::string name, std::string_view sprite, Vec2 corner,
                      Vec2 size) {
-  const Vec2 margin = (Anchor::Centre - corner) * 60.0F;
+  const Vec2 margin = (Anchor::Centre - corner) * 60.0f;
   GameObject& plate =
       Kit::Picture(parent, std::move(name), sprite, {margin, size, corner, corner, corner})
           .Object();

@@ -5,6 +5,7 @@
 #include "foundation/popups/toast.h"
 #include "home/camera/camera_controller.h"
 #include "home/edit/adjust_panel.h"
+#include "home/edit/expansion_request.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
 #include "online/network/network_manager.h"
@@ -12,14 +13,8 @@
 namespace lunora::home {
 namespace {
 
-/// A service, because the request may outlast expand mode and even the scene.
-struct ExpansionRequest {
-  bool isOut = false;
-};
-
 bool CanConfirmExpansion() {
-  return !Service<ExpansionRequest>().isOut &&
-         UserDataManager::Instance()->Gold() >= CurrentRoomSize().ExpandCost();
+  return !Service<ExpansionRequest>().cost && SpendableGold() >= CurrentRoomSize().ExpandCost();
 }
 
 /// The room grows and is paid for in one step, so no save can ever hold one without the other.
@@ -54,12 +49,12 @@ void MenuManager::ExpandRoom() {
 
 void MenuManager::ConfirmExpansion() {
   if (!CanConfirmExpansion()) return;
-  Service<ExpansionRequest>().isOut = true;
+  Service<ExpansionRequest>().cost = CurrentRoomSize().ExpandCost();
   uiAdjutsFurn->SetButonConfirmAvailable(false);
 
   const auto end = [chapter = UserDataManager::Instance()->CurrentChapter(),
                     before = CurrentRoomSize()](bool accepted) {
-    Service<ExpansionRequest>().isOut = false;
+    Service<ExpansionRequest>().cost.reset();
     if (accepted) GrowAndCharge(chapter, before);
     if (Instance()) Instance()->OnExpansionEnded(accepted);
   };

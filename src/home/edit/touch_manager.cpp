@@ -11,7 +11,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "foundation/frame/game_statics.h"
-#include "foundation/util/utils.h"
 #include "home/camera/camera_controller.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
@@ -22,13 +21,7 @@ namespace {
 
 /// Clear of the finger.
 constexpr Vec2 kArrowOffset{0, 2};
-constexpr float kArrowPopSeconds = 0.25F;
-
-bool IsPickable(const Interior& interior) {
-  const FurnitureLayer layer = interior.Layer();
-  return Utils::CheckLayerBelongFurnitureLayer(layer) || Utils::CheckLayerBelongFloorLayer(layer) ||
-         Utils::CheckLayerBelongMatLayer(layer);
-}
+constexpr float kArrowPopSeconds = 0.25f;
 
 /// The furniture under the finger: the highest layer first, and within a layer the frontmost.
 std::vector<Interior*> PickOrder(unsigned layers) {
@@ -86,8 +79,8 @@ void TouchManager::SwitchFurniture() {
   const std::vector<Interior*> hits = PickOrder(GameStatics::LAYER_FURNITURES);
   for (const Interior* hit : hits) Log::Info("=== After  Hit : {}", NameOf(hit->UserInteriorData));
   // A touch on the piece that is being adjusted drags that, whatever else lies under it.
-  const Interior* carried = GridSystemManager::Instance()->tempInterior.Get();
-  if (hits.empty() || std::ranges::count(hits, carried) > 0 || !IsPickable(*hits.front())) return;
+  if (std::ranges::count(hits, GridSystemManager::Instance()->tempInterior.Get()) > 0) return;
+  if (hits.empty() || !IsMovable(hits.front()->Layer())) return;
 
   Log::Info("=== Start New Furn : {}", NameOf(hits.front()->UserInteriorData));
   PickUp(hits.front()->UserInteriorData);
@@ -96,7 +89,7 @@ void TouchManager::SwitchFurniture() {
 void TouchManager::BeginHold() {
   for (const Interior* hit : PickOrder(Collider::kAllLayers)) {
     Log::Info("Name Collider : {}", NameOf(hit->UserInteriorData));
-    if (!IsPickable(*hit)) continue;
+    if (!IsMovable(hit->Layer())) continue;
     held_ = hit->UserInteriorData;
     clickTime_ = Time::Now();
     SpawnArrowPickupFurn(Input::PointerPosition());
@@ -127,10 +120,10 @@ void TouchManager::HideArrowPickupFurn() {
 }
 
 void BuildPickupArrow(GameObject& object) {
-  GameObject& picture = object.AddChild("Arrow", Place::At({0, -0.7F}));
+  GameObject& picture = object.AddChild("Arrow", Place::At({0, -0.7f}));
   picture.Add<SpriteRenderer>(Resources::LoadSprite("Palettes/Room/pickup_arrow"),
                               RoomSorting::kPickupArrow);
-  Tweens::Move(picture, {0, -0.45F}, 0.2F).With(Ease::InOutSine).PingPong();
+  Tweens::Move(picture, {0, -0.45f}, 0.2f).With(Ease::InOutSine).PingPong();
 }
 
 }  // namespace lunora::home

@@ -13,7 +13,7 @@ class TouchManager : public Singleton<TouchManager> {
  public:
   static constexpr std::string_view PickupFurnPrefab = "Prefabs/Room/PickupFurn";
 
-  float requiredHoldTime = 0.5F;
+  float requiredHoldTime = 0.5f;
   /// Adjust mode holds a piece.
   bool IsHoldingFurniture = false;
   /// Cleared while a popup is open.

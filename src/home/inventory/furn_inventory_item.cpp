@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "foundation/kit/kit.h"
 #include "foundation/player/user_data_manager.h"
-#include "foundation/util/utils.h"
 #include "home/inventory/popup_my_inventory.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
@@ -41,8 +40,7 @@ void FurnInventoryItem::PlaceThisFurn() {
     meta::PopupConfirmYesNo::Show([row = Ref(this)](bool confirmed) {
       if (row) row->OnConfirmYesNoCallback(confirmed);
     });
-  } else if (Utils::CheckLayerBelongFurnitureLayer(layer) ||
-             Utils::CheckLayerBelongFloorLayer(layer) || Utils::CheckLayerBelongMatLayer(layer)) {
+  } else if (IsMovable(layer)) {
     Log::Info("Place This Furn");
     MenuManager::Instance()->StartAdjustFurnitureSelected(userFurnData_);
     PopupMyInventory::Hide();

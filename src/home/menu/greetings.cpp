@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/resources/prefs.h"
-#include "foundation/config/game_data_manager.h"
 #include "foundation/frame/game_constants.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/sprites/asset_manager.h"
@@ -11,27 +10,20 @@
 #include "foundation/util/helper.h"
 #include "home/chapters/popup_unlock_new_chapter.h"
 #include "home/menu/menu_manager.h"
+#include "meta/offers/popup_offer.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/tooltips/tooltip_controller.h"
 #include "online/leaderboard/leader_board_manager.h"
-#include "meta/offers/popup_offer.h"
 #include "online/network/network_manager.h"
 
 namespace lunora::home {
 namespace {
 
-void ShowRankReward(const RankRewardNotification& notification) {
+void ShowChest(const RankRewardNotification& notification) {
   const RankReward& chest = notification.rankReward;
-  std::vector<BonusReward> rewards = chest.item;
-  if (chest.gold > 0) rewards.push_back({.typePlay = RewardGroupType::Gold, .value = chest.gold});
-  std::vector<meta::RewardDisplayItem> items;
-  for (const BonusReward& reward : rewards) {
-    items.push_back({GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward),
-                     std::to_string(reward.value)});
-  }
-
   using Popup = meta::PopupRewardReceivingManager;
-  Popup::Show(std::move(items), Popup::Type::RANK_REWARD, {}, {}, /*isDouble=*/false,
+  Popup::Show(meta::DisplayListOf(chest.item, {}, chest.gold), Popup::Type::RANK_REWARD, {}, {},
+              /*isDouble=*/false,
               fmt::format("You ranked {} in {} leaderboard and received ", chest.top, chest.type));
   online::NetworkManager::Instance()->CallAPIUpdateRankRewardData(notification.id);
 }
@@ -47,7 +39,7 @@ std::vector<Action> NewsGreetings() {
     greetings.emplace_back([menu] { menu->ShowPopupDailyReward(); });
   }
   for (const RankRewardNotification& notification : user->userRankRewardData) {
-    greetings.emplace_back([notification] { ShowRankReward(notification); });
+    greetings.emplace_back([notification] { ShowChest(notification); });
   }
   if (online::LeaderBoardManager::Instance()->updateRank) {
     greetings.emplace_back([menu] { menu->OnLeaderboardButtonClicked(); });
@@ -59,7 +51,7 @@ void OpenNextChapter() {
   online::NetworkManager::Instance()->CallAPICreateRoom([](const std::string& reply) {
     const Ref<UserDataManager> user = UserDataManager::Instance();
     user->CreateChapter(reply);
-    if (MenuManager::Instance()) PopupUnlockNewChapter::Show();
+    if (MenuManager::Instance()) PopupUnlockNewChapter::ShowWhenClear();
     AssetManager::Instance()->LoadAsset(user->ChapterReached() + 1);
   });
 }

@@ -66,7 +66,7 @@ void AddPlayButton(MenuManager& menu) {
   GameObject& glyph =
       Kit::Picture(play.Object(), "Glyph", "UI/glyph_play", Place::At({-78, 9}, {104, 104}))
           .Object();
-  Tweens::Scale(glyph, 1.12F, 0.7F).With(Ease::InOutSine).PingPong();
+  Tweens::Scale(glyph, 1.12f, 0.7f).With(Ease::InOutSine).PingPong();
   menu.playMatch3Btn = play;
   menu.buttonPlayMatch3Text = play.label;
 }
@@ -77,7 +77,7 @@ void AddLoadingBox(MenuManager& menu) {
                         .Object();
   GameObject& spinner =
       Kit::Picture(box, "Spinner", "UI/glyph_rotate", Place::At({-180, 0}, {64, 64})).Object();
-  Tweens::Rotate(spinner, -360, 1.2F).With(Ease::Linear).Repeat();
+  Tweens::Rotate(spinner, -360, 1.2f).With(Ease::Linear).Repeat();
   Kit::Text(box, "Text", "Fetching furniture…", Place::At({36, 0}, {350, 60}),
             Lettering::Outlined(34));
   box.SetActive(false);

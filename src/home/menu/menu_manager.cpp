@@ -20,9 +20,9 @@
 namespace lunora::home {
 namespace {
 
-constexpr float kTransitionPollSeconds = 0.1F;
+constexpr float kTransitionPollSeconds = 0.1f;
 /// The time that a queued popup has to appear in, before the queue moves on.
-constexpr float kAppearSeconds = 0.5F;
+constexpr float kAppearSeconds = 0.5f;
 
 bool ArePopupCanvasesClear() {
   for (const GameObject* canvas : {Popups::CanvasPopup3(), Popups::CanvasPopup4()}) {

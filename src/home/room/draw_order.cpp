@@ -10,7 +10,7 @@ namespace lunora::home {
 namespace {
 
 /// Spans that share no more than this only touch.
-constexpr float kOverlapTolerance = 0.1F;
+constexpr float kOverlapTolerance = 0.1f;
 
 struct Couple {
   int behind;
@@ -23,9 +23,22 @@ AxisSpan Span(Vec2 position, int cells) {
           GameConstants::Cos * half};
 }
 
-bool Overlap(AxisSpan a, AxisSpan b) {
-  return a.distance < b.distance + b.extent - kOverlapTolerance &&
-         b.distance < a.distance + a.extent - kOverlapTolerance;
+bool BeginsBeforeEndOf(const AxisSpan& a, const AxisSpan& b) {
+  return a.distance < b.distance + b.extent - kOverlapTolerance;
+}
+
+bool Overlap(const AxisSpan& a, const AxisSpan& b) {
+  return BeginsBeforeEndOf(a, b) && BeginsBeforeEndOf(b, a);
+}
+
+/// Whether some of `a` lies behind the front corner of `b`, along both axes.
+bool ReachesBehind(const DepthBox& a, const DepthBox& b) {
+  return BeginsBeforeEndOf(a.left, b.left) && BeginsBeforeEndOf(a.right, b.right);
+}
+
+/// Neither of two pieces that share a cell is in front of the other.
+bool MustCover(const DepthBox& front, const DepthBox& back) {
+  return ReachesBehind(back, front) && !ReachesBehind(front, back);
 }
 
 bool IsBehind(const DepthBox& a, const DepthBox& b) {
@@ -98,6 +111,20 @@ class MergedList {
   std::vector<int> entries_;
 };
 
+/// Moves `piece` from `waiting` to `drawn`, after those that it must cover.
+void DrawAfterThoseBehind(std::vector<int>::iterator piece, std::span<const DepthBox> boxes,
+                          std::vector<int>& waiting, std::vector<int>& drawn) {
+  const int index = *piece;
+  waiting.erase(piece);
+  const auto isCovered = [&](int other) { return MustCover(boxes[index], boxes[other]); };
+  while (true) {
+    const auto behind = std::ranges::find_if(waiting, isCovered);
+    if (behind == waiting.end()) break;
+    DrawAfterThoseBehind(behind, boxes, waiting, drawn);
+  }
+  drawn.push_back(index);
+}
+
 }  // namespace
 
 AxisSpan SpanToTheLeft(Vec2 position, int cells) {
@@ -112,7 +139,7 @@ float DistanceToRoot(const DepthBox& box) {
   return box.left.distance * box.left.distance + box.right.distance * box.right.distance;
 }
 
-std::vector<int> BackToFront(std::span<const DepthBox> boxes) {
+std::vector<int> MergeCouples(std::span<const DepthBox> boxes) {
   const int count = static_cast<int>(boxes.size());
   std::vector<Couple> couples;
   couples.reserve(boxes.size() * boxes.size() / 2);
@@ -130,6 +157,13 @@ std::vector<int> BackToFront(std::span<const DepthBox> boxes) {
   MergedList merged(ranks);
   for (const Couple couple : couples) merged.Merge(couple);
   return merged.Entries();
+}
+
+std::vector<int> BackToFront(std::span<const DepthBox> boxes) {
+  std::vector<int> waiting = MergeCouples(boxes);
+  std::vector<int> drawn;
+  while (!waiting.empty()) DrawAfterThoseBehind(waiting.begin(), boxes, waiting, drawn);
+  return drawn;
 }
 
 }  // namespace lunora::home

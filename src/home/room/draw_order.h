@@ -32,8 +32,12 @@ AxisSpan SpanToTheRight(Vec2 position, int cells);
 /// The square of a piece's distance from the point where the axes meet.
 float DistanceToRoot(const DepthBox& box);
 
-/// The indices of `boxes` from back to front; empty for fewer than two. Every pair is put in order
-/// and the pairs are merged, nearest the root first. It is a heuristic, not a topological sort.
+/// The indices of `boxes`, roughly from back to front; empty for fewer than two. Every pair is put
+/// in order and the pairs are merged, nearest the root first. A later pair may undo an earlier one.
+std::vector<int> MergeCouples(std::span<const DepthBox> boxes);
+
+/// That order, but with each piece that it would draw over one standing in front moved back to just
+/// before that one.
 std::vector<int> BackToFront(std::span<const DepthBox> boxes);
 
 }  // namespace lunora::home

@@ -17,7 +17,7 @@ std::vector<Cell> Footprint::Cells() const {
   return cells;
 }
 
-Cell FootprintExtents(Cell size, Surface surface, int rotation) {
+Cell DataSize(Cell size, Surface surface, int rotation) {
   if (surface == Surface::LeftWall) return size;
   if (surface == Surface::RightWall) return {size.y, size.x, size.z};
   return rotation == 1 || rotation == 3 ? size : Cell(size.y, size.x, 1);

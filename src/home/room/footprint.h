@@ -23,6 +23,6 @@ struct Footprint {
 
 /// The extents of a piece of catalogue size `size`: the right wall and the mirrored rotations swap
 /// its axes.
-Cell FootprintExtents(Cell size, Surface surface, int rotation);
+Cell DataSize(Cell size, Surface surface, int rotation);
 
 }  // namespace lunora::home

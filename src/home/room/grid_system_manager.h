@@ -73,6 +73,9 @@ class GridSystemManager : public Singleton<GridSystemManager> {
   void ExitBuildTempFurniture();
   void ClearTempArea();
 
+  /// For debugging: labels a cell with its coordinates, whatever `isShowCorrdinates` says.
+  void SpawnSignInPosition(Cell cell, Vec2 offset = Vec2(0)) const;
+
   /// Draws and clears the preview of an expansion.
   void Expand();
   void ExitExpand();

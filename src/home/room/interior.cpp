@@ -18,10 +18,10 @@ namespace lunora::home {
 namespace {
 
 constexpr int kGroundOrderOffset = 100;
-constexpr Vec2 kWallLift{0.5F, 0};
-constexpr Vec2 kGroundLift{0, 0.3F};
-constexpr float kSquash = 0.85F;
-constexpr float kBounceSeconds = 0.7F;
+constexpr Vec2 kWallLift{0.5f, 0};
+constexpr Vec2 kGroundLift{0, 0.3f};
+constexpr float kSquash = 0.85f;
+constexpr float kBounceSeconds = 0.7f;
 
 /// Floor coverings lie edge to edge, so each is picked by exactly its 4 x 4 cells.
 constexpr Vec2 kFloorDiamond[] = {{2, 1}, {0, 2}, {-2, 1}, {0, 0}};

@@ -51,7 +51,12 @@ Footprint FootprintOf(const UserFurnitureOOP& piece, Cell cell) {
     const bool onRight = WallOf(cell, piece.wallDirection) == WallDirection::Right;
     surface = onRight ? Surface::RightWall : Surface::LeftWall;
   }
-  return {surface, cell, FootprintExtents(entry->size, surface, piece.currentRotation)};
+  return {surface, cell, DataSize(entry->size, surface, piece.currentRotation)};
+}
+
+bool IsMovable(FurnitureLayer layer) {
+  return Utils::CheckLayerBelongFurnitureLayer(layer) || Utils::CheckLayerBelongFloorLayer(layer) ||
+         Utils::CheckLayerBelongMatLayer(layer);
 }
 
 bool CheckCoordinatesBelongToBuildArea(FurnitureLayer layer, Cell cell) {

@@ -27,6 +27,9 @@ WallDirection WallOf(Cell cell, WallDirection otherwise);
 /// The cells that `piece`, which is in the catalogue, would take at `cell`.
 Footprint FootprintOf(const UserFurnitureOOP& piece, Cell cell);
 
+/// Whether furniture of `layer` is put in its place by hand, as wallpaper is not.
+bool IsMovable(FurnitureLayer layer);
+
 /// Whether furniture of `layer` may take `cell` of the current room.
 bool CheckCoordinatesBelongToBuildArea(FurnitureLayer layer, Cell cell);
 bool CheckPositionBelongAnyArea(Cell cell);

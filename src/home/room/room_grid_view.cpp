@@ -17,13 +17,13 @@ Tilemap& AddOccupancy(GameObject& room, std::string name) {
 
 void AddExpansionPreview(GameObject& room, GridSystemManager& grid) {
   GameObject& ghost = room.AddChild("Expansion ghost");
-  ghost.opacity = 0.75F;
+  ghost.opacity = 0.75f;
   grid.expandUnderneathGround =
       AddTilemap(ghost, "expandUnderneathGround", RoomSorting::kExpansionGhost);
   grid.expandUnderneathWall =
       AddTilemap(ghost, "expandUnderneathWall", RoomSorting::kExpansionGhost);
   GameObject& band = room.AddChild("Expansion band");
-  band.opacity = 0.6F;
+  band.opacity = 0.6f;
   grid.expandLeft = AddTilemap(band, "expandLeft", RoomSorting::kExpansionBand);
   grid.expandRight = AddTilemap(band, "expandRight", RoomSorting::kExpansionBand);
 }
@@ -32,13 +32,15 @@ void AddExpansionPreview(GameObject& room, GridSystemManager& grid) {
 
 void GridSystemManager::SpawnPositionText(const Footprint& area) const {
   if (!isShowCorrdinates) return;
-  for (const Cell cell : area.Cells()) {
-    Label& label = Kit::Text(
-        *PositionTextContentTransform, "PositionText", fmt::format("{}:{}", cell.x, cell.y),
-        Place::At(kRoomGrid.CellCenter(cell) + Vec2(0.05F, 0.3F)), Lettering::Outlined(30));
-    label.Object().scale = Vec2(0.008F);
-    label.sorting = RoomSorting::kPickupArrow;
-  }
+  for (const Cell cell : area.Cells()) SpawnSignInPosition(cell, {0.05f, 0.3f});
+}
+
+void GridSystemManager::SpawnSignInPosition(Cell cell, Vec2 offset) const {
+  Label& label =
+      Kit::Text(*PositionTextContentTransform, "PositionText", fmt::format("{}:{}", cell.x, cell.y),
+                Place::At(kRoomGrid.CellCenter(cell) + offset), Lettering::Outlined(30));
+  label.Object().scale = Vec2(0.008f);
+  label.sorting = RoomSorting::kPickupArrow;
 }
 
 GridSystemManager& BuildRoomGrid(GameObject& scene) {

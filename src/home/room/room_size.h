@@ -6,7 +6,7 @@
 
 namespace lunora::home {
 
-inline constexpr IsoGrid kRoomGrid{{1, 0.5F}};
+inline constexpr IsoGrid kRoomGrid{{1, 0.5f}};
 
 /// The cells along a wall that one piece of it, or of wallpaper, spans.
 inline constexpr int kWallPieceCells = 4;

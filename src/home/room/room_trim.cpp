@@ -13,8 +13,8 @@ constexpr int kPatchCells = 4;
 
 void AddShadow(GameObject& trim, RoomSize room) {
   // It lies on the ground, a step below the floor, and sticks out a little all round.
-  const Vec2 centre = kRoomGrid.PointToWorld(-Vec2(room.length, room.width) / 2.0F + 0.2F);
-  GameObject& shadow = trim.AddChild("Shadow", Place::At(centre + Vec2(0.1F, 0)));
+  const Vec2 centre = kRoomGrid.PointToWorld(-Vec2(room.length, room.width) / 2.0f + 0.2f);
+  GameObject& shadow = trim.AddChild("Shadow", Place::At(centre + Vec2(0.1f, 0)));
   shadow.scale = Vec2(static_cast<float>(room.length + 1.4) / kPatchCells);
   shadow.Add<SpriteRenderer>(Resources::LoadSprite("Palettes/Room/shadow"), RoomSorting::kShadow);
 }

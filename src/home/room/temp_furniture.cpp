@@ -12,10 +12,10 @@
 namespace lunora::home {
 namespace {
 
-constexpr float kCarriedAlpha = 0.7F;
-constexpr float kOverlaidCellsAlpha = 0.5F;
+constexpr float kCarriedAlpha = 0.7f;
+constexpr float kOverlaidCellsAlpha = 0.5f;
 /// So that the touch which picks a piece up does not at once shove it.
-constexpr float kSecondsBeforeMoving = 0.3F;
+constexpr float kSecondsBeforeMoving = 0.3f;
 constexpr std::string_view kConfirmKey = "Space";
 
 Cell CellUnderPointer() {

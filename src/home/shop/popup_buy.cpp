@@ -4,6 +4,7 @@
 #include "foundation/kit/style.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/popups/toast.h"
+#include "home/edit/expansion_request.h"
 #include "home/shop/furniture_display.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "online/analytics/beacon_manager.h"
@@ -27,7 +28,7 @@ int64_t PopupBuy::PriceOf(int count) const {
 }
 
 bool PopupBuy::CanPay(int count) const {
-  return UserDataManager::Instance()->Gold() >= PriceOf(count);
+  return SpendableGold() >= PriceOf(count);
 }
 
 void PopupBuy::OnChangeCount(int value) {

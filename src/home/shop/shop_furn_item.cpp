@@ -5,6 +5,7 @@
 #include "foundation/kit/kit.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/popups/toast.h"
+#include "home/edit/expansion_request.h"
 #include "home/shop/furniture_display.h"
 #include "home/shop/popup_buy.h"
 #include "home/shop/shelf_view.h"
@@ -24,7 +25,7 @@ void ShopFurnItem::SetData(FurniturePtr furnData) {
 
 void ShopFurnItem::OnBuyClicked() {
   Log::Info("Shop Furn Item buy clicked : {}", furnData_->furnName);
-  if (UserDataManager::Instance()->Gold() < furnData_->costGold) {
+  if (SpendableGold() < furnData_->costGold) {
     Toast::Show(PopupBuy::kNotEnoughGold);
   } else if (isLocked) {
     Toast::Show("Unlock later chapter to buy this furniture");

@@ -15,7 +15,7 @@ constexpr int kApproach = 14;
 constexpr int kShrubSpacing = 7;
 
 Vec2 CentreOfPatch(Cell patch) {
-  return kRoomGrid.PointToWorld(Vec2(patch) + kPathWidth / 2.0F);
+  return kRoomGrid.PointToWorld(Vec2(patch) + kPathWidth / 2.0f);
 }
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace lunora::home {
 namespace {
 
 /// How near a point counts as being there.
-constexpr float kReach = 0.5F;
+constexpr float kReach = 0.5f;
 /// A slower drift along an axis does not turn the visitor.
-constexpr float kTurningSpeed = 0.5F;
+constexpr float kTurningSpeed = 0.5f;
 constexpr float kSecondsBetweenWaves = 1;
-constexpr float kFadeSeconds = 0.5F;
+constexpr float kFadeSeconds = 0.5f;
 constexpr float kOrdersPerUnit = 20;
 
 }  // namespace
@@ -66,7 +66,7 @@ void NPC::Update() {
   // Nobody pops into or out of sight, even when the view is wide enough to show the path's ends.
   const float toGo = agent->RemainingDistance() - kReach;
   Object().opacity =
-      glm::clamp(std::min(Object().opacity + Time::Delta() / kFadeSeconds, toGo), 0.0F, 1.0F);
+      glm::clamp(std::min(Object().opacity + Time::Delta() / kFadeSeconds, toGo), 0.0f, 1.0f);
   depth->sorting->order =
       RoomSorting::kVisitors.order - static_cast<int>(Object().position.y * kOrdersPerUnit);
   if (!isWaving_) FaceTheWay();

@@ -12,7 +12,7 @@
 namespace lunora::home {
 namespace {
 
-constexpr float kWaveSeconds = 2.2F;
+constexpr float kWaveSeconds = 2.2f;
 /// Seconds between visitors; far from any common rhythm, so that the two ends seldom coincide.
 constexpr int kLeftDelay = 11;
 constexpr int kRightDelay = 29;

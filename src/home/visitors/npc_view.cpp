@@ -26,7 +26,7 @@ GameObject& AddGift(GameObject& parent) {
   GameObject& icon =
       Kit::Picture(gift, "Icon", "Icons/gift", Place::At({0, 2}, {108, 108})).Object();
   icon.rotation = -8;
-  Tweens::Rotate(icon, 8, 0.45F).With(Ease::InOutSine).PingPong();
+  Tweens::Rotate(icon, 8, 0.45f).With(Ease::InOutSine).PingPong();
   return gift;
 }
 
@@ -35,12 +35,12 @@ GameObject& AddGift(GameObject& parent) {
 void BuildNPC(GameObject& object, std::string_view kind) {
   auto& npc = object.Add<NPC>();
   npc.agent = object.Add<NavAgent>();
-  npc.agent->speed = 1.4F;
+  npc.agent->speed = 1.4f;
   npc.depth = object.Add<Canvas>(RoomSorting::kVisitors);
 
   // Everything below is measured in its sprites' pixels.
   GameObject& pixels = object.AddChild("Pixels");
-  pixels.scale = Vec2(0.01F);
+  pixels.scale = Vec2(0.01f);
   Kit::Picture(pixels, "Shadow", "Visitors/shadow", Place::At({0, 2}));
   npc.figure = pixels.AddChild("figure");
   npc.front = AddSide(*npc.figure, "front", kind);

@@ -3,10 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/motion/tween.h"
 #include "foundation/audio/sounds.h"
-#include "foundation/config/game_data_manager.h"
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"
-#include "foundation/sprites/asset_manager.h"
 #include "meta/badges/notification_manager.h"
 #include "meta/daily/popup_daily_login.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
@@ -24,20 +22,18 @@ struct DailyClaim {
   bool inFlight = false;
 };
 
-std::string PlainAmount(const BonusReward& reward) {
-  return std::to_string(reward.value);
+std::vector<RewardDisplayItem> ContentsOf(const DailyRewardPack& pack) {
+  std::vector<FurnitureReward> furniture;
+  if (!pack.furnitureId.empty()) furniture.push_back({.furnitureId = pack.furnitureId, .value = 1});
+  return DisplayListOf(RewardsOf(pack), furniture, /*gold=*/0);
 }
 
-std::vector<RewardDisplayItem> DisplayListOf(const DailyRewardPack& pack,
-                                             std::string (&amount)(const BonusReward&)) {
-  std::vector<RewardDisplayItem> items;
-  for (const BonusReward& reward : RewardsOf(pack)) {
-    items.push_back(
-        {GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward), amount(reward), ""});
-  }
-  if (!pack.furnitureId.empty()) {
-    items.push_back(
-        {AssetManager::Instance()->FindIcon(pack.furnitureId), amount({.value = 1}), ""});
+/// The same with their units, which the small pictures of the calendar need.
+std::vector<RewardDisplayItem> LabelledContentsOf(const DailyRewardPack& pack) {
+  std::vector<RewardDisplayItem> items = ContentsOf(pack);
+  const std::vector<BonusReward> rewards = RewardsOf(pack);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i].quantity = i < rewards.size() ? PrizeAmount(rewards[i]) : "x" + items[i].quantity;
   }
   return items;
 }
@@ -59,7 +55,7 @@ void KeepHudHidden() {
 void DailyRewardPanel::Init(DailyBoxStatus status, const DailyRewardPack& dayPack) {
   pack = dayPack;
   dailyBox->Init([this] { Opening(); });
-  ShowDailyContents(*contents, DisplayListOf(pack, PrizeAmount));
+  ShowDailyContents(*contents, LabelledContentsOf(pack));
   ShowStatus(status);
 }
 
@@ -92,9 +88,8 @@ void DailyRewardPanel::OnClaimed() {
   boxAnim->Play(kOpen);
   Audio::Play(Sounds::Sfx_Collect_Claim);
   Tweens::After(Object(), kOpeningTime, [this] {
-    PopupRewardReceivingManager::Show(DisplayListOf(pack, PlainAmount),
-                                      PopupRewardReceivingManager::Type::RECEIVE_REWARD,
-                                      KeepHudHidden);
+    PopupRewardReceivingManager::Show(
+        ContentsOf(pack), PopupRewardReceivingManager::Type::RECEIVE_REWARD, KeepHudHidden);
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/layout_group.h"
 #include "foundation/config/game_data_manager.h"
-#include "foundation/sprites/asset_manager.h"
 #include "meta/offers/offer_rules.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 
@@ -11,23 +10,6 @@ namespace {
 
 /// How far above the "More" slot the overflow list stands.
 const Vec2 kOverflowOffset{0, 200};
-
-void ShowGranted(const IAPPlan& plan) {
-  const GameDataManager& data = *GameDataManager::Instance();
-  std::vector<RewardDisplayItem> shown;
-  for (const BonusReward& item : plan.item) {
-    shown.push_back({data.GetSpriteBelongToBonusReward(item), std::to_string(item.value)});
-  }
-  for (const FurnitureReward& furniture : plan.furniture) {
-    shown.push_back({AssetManager::Instance()->FindIcon(furniture.furnitureId),
-                     std::to_string(furniture.value)});
-  }
-  if (plan.gold > 0) {
-    shown.push_back({data.GetSpriteBelongToBonusReward({RewardGroupType::Gold, 0, plan.gold}),
-                     std::to_string(plan.gold)});
-  }
-  PopupRewardReceivingManager::Show(shown, PopupRewardReceivingManager::Type::RECEIVE_REWARD);
-}
 
 /// Moves `object`, whose pivot is its centre, the least way that puts all of it inside its parent.
 void KeepInside(GameObject& object) {
@@ -56,7 +38,8 @@ void OfferItem::Init(const std::string& productId, GameObject& container, Action
 
   iapItem->purchaseComplete = [self = Ref(this), plan = *plan] {
     if (self && self->complete) self->complete();
-    ShowGranted(plan);
+    PopupRewardReceivingManager::Show(DisplayListOf(plan.item, plan.furniture, plan.gold),
+                                      PopupRewardReceivingManager::Type::RECEIVE_REWARD);
   };
 }
 

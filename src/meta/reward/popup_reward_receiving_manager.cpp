@@ -2,7 +2,6 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/audio/sounds.h"
-#include "foundation/config/game_data_manager.h"
 #include "foundation/hud/hud_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
 #include "online/ads/ads_manager.h"
@@ -21,8 +20,9 @@ bool IsOnTutorial() {
 }  // namespace
 
 void ItemReceivingController::SetBonusReward(const BonusReward& reward) {
-  SetIcon(GameDataManager::Instance()->GetSpriteBelongToBonusReward(reward));
-  SetQuantity(std::to_string(reward.value));
+  const RewardDisplayItem item = DisplayItemOf(reward);
+  SetIcon(item.icon);
+  SetQuantity(item.quantity);
 }
 
 void PopupRewardReceivingManager::Show(std::vector<RewardDisplayItem> value, Type type,
@@ -42,51 +42,54 @@ void PopupRewardReceivingManager::Appear() {
   Tweens::Scale(button, 1, kButtonPulseSeconds).With(Ease::OutCirc);
 }
 
-void PopupRewardReceivingManager::Disappear(Action closed) {
+void PopupRewardReceivingManager::Disappear(Action onClose) {
   HUDManager::Instance()->ShowUp();
-  Popups::Disappear([callback = std::exchange(onClose, {}), closed = std::move(closed)] {
+  Popups::Disappear([callback = std::exchange(onClose_, {}), onClose = std::move(onClose)] {
     if (callback) callback();
-    if (closed) closed();
+    if (onClose) onClose();
   });
 }
 
 void PopupRewardReceivingManager::InitUI(Showing showing) {
+  // Whoever waits for the showing that this one replaces must not wait for ever.
+  if (const Action replaced = std::exchange(onClose_, {})) replaced();
   Audio::Play(Sounds::Sfx_Expand_Room);
   SetData(std::move(showing.value), showing.type, std::move(showing.callback), showing.isDouble);
   InitUI(std::move(showing.doubleReward), showing.content);
 }
 
-void PopupRewardReceivingManager::SetData(std::vector<RewardDisplayItem> value, Type shown,
+void PopupRewardReceivingManager::SetData(std::vector<RewardDisplayItem> value, Type type,
                                           Action callback, bool isDouble) {
-  onClose = std::move(callback);
-  data = std::move(value);
-  type = shown;
+  onClose_ = std::move(callback);
+  data_ = std::move(value);
+  type_ = type;
 
-  const bool bought = type == Type::RECEIVE_ITEM_BOUGHT;
-  leaderboard->SetActive(type == Type::RANK_REWARD);
+  const bool bought = type_ == Type::RECEIVE_ITEM_BOUGHT;
+  leaderboard->SetActive(type_ == Type::RANK_REWARD);
   buyPanel->SetActive(bought);
   luckyPanel->SetActive(!bought);
-  if (!bought) doubleRewardBtn->Object().SetActive(type == Type::RECEIVE_REWARD && isDouble);
+  if (!bought) doubleRewardBtn->Object().SetActive(type_ == Type::RECEIVE_REWARD && isDouble);
   if (bought && IsOnTutorial()) buyButtons->SetActive(false);
   tapHint->SetActive(!bought || !buyButtons->IsActiveSelf());
 }
 
-void PopupRewardReceivingManager::InitUI(Action doubling, const std::string& content) {
-  doubleReward = std::move(doubling);
-  const bool bought = type == Type::RECEIVE_ITEM_BOUGHT;
+void PopupRewardReceivingManager::InitUI(Action doubleReward, const std::string& content) {
+  doubleReward_ = std::move(doubleReward);
+  const bool bought = type_ == Type::RECEIVE_ITEM_BOUGHT;
   Label& message = bought ? *contentText : *leaderboardContent;
   message.text = content.empty() ? "You bought " : content;
 
-  for (std::size_t i = 0; i < data.size(); ++i) {
+  for (std::size_t i = 0; i < data_.size(); ++i) {
     ItemReceivingController& tile = Tile(i);
-    tile.SetIcon(data[i].icon);
-    tile.SetQuantity(data[i].quantity);
+    tile.SetIcon(data_[i].icon);
+    tile.SetQuantity(data_[i].quantity);
     tile.Object().scale = Vec2(bought ? kBoughtTileScale : 1);
-    message.text += data[i].name + " ";
+    message.text += data_[i].name + " ";
   }
-  for (std::size_t i = 0; i < listItem.size(); ++i)
-    listItem[i]->Object().SetActive(i < data.size());
-  secondListItemHolder->SetActive(data.size() > maxPerRow);
+  for (std::size_t i = 0; i < listItem.size(); ++i) {
+    listItem[i]->Object().SetActive(i < data_.size());
+  }
+  secondListItemHolder->SetActive(data_.size() > maxPerRow);
   PresentRewardTiles(*this);
 }
 
@@ -120,14 +123,14 @@ void PopupRewardReceivingManager::DoubleRewardClick() {
 
 void PopupRewardReceivingManager::Double() {
   online::BeaconManager::PushEventByName(online::EVENT_TRACKING::ads_x2_lucky_spin_reward_complete);
-  if (!data.empty()) {
-    const RewardDisplayItem prize = data.front();
-    data.erase(data.begin());
-    data.insert(data.end(), 2, prize);
+  if (!data_.empty()) {
+    const RewardDisplayItem prize = data_.front();
+    data_.erase(data_.begin());
+    data_.insert(data_.end(), 2, prize);
   }
-  if (doubleReward) doubleReward();
+  if (doubleReward_) doubleReward_();
   Audio::Play(Sounds::Sfx_Collect_Claim);
-  SetData(data, Type::RECEIVE_REWARD, onClose, false);
+  SetData(data_, Type::RECEIVE_REWARD, onClose_, false);
   InitUI({}, {});
 }
 

@@ -3,23 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "foundation/config/rewards.h"
 #include "foundation/popups/popups.h"
+#include "meta/reward/reward_display_item.h"
 
 namespace lunora::meta {
-
-/// One thing to show as received.
-struct RewardDisplayItem {
-  SpritePtr icon;
-  /// Shown on the tile as it stands.
-  std::string quantity;
-  /// Appended to the message.
-  std::string name;
-};
 
 /// What the reward popup asks of the home, as `Service<RewardEvents>()`.
 struct RewardEvents {
@@ -81,7 +71,7 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
                    Action doubleReward = {}, bool isDouble = false, std::string content = {});
 
   void Appear() override;
-  void Disappear(Action closed = {}) override;
+  void Disappear(Action onClose = {}) override;
   void InitUI(Showing showing);
 
   void ButtonLeftEvent();
@@ -90,15 +80,15 @@ class PopupRewardReceivingManager : public Popup<PopupRewardReceivingManager> {
   void OnPointerClick();
 
  private:
-  void SetData(std::vector<RewardDisplayItem> value, Type shown, Action callback, bool isDouble);
-  void InitUI(Action doubling, const std::string& content);
+  void SetData(std::vector<RewardDisplayItem> value, Type type, Action callback, bool isDouble);
+  void InitUI(Action doubleReward, const std::string& content);
   ItemReceivingController& Tile(std::size_t index);
   void Double();
 
-  Type type = Type::RECEIVE_REWARD;
-  std::vector<RewardDisplayItem> data;
-  Action doubleReward;
-  Action onClose;
+  Type type_ = Type::RECEIVE_REWARD;
+  std::vector<RewardDisplayItem> data_;
+  Action doubleReward_;
+  Action onClose_;
 };
 
 void BuildPopupRewardReceiving(GameObject& object);

@@ -32,6 +32,10 @@ const std::vector<LuckyWheelBonusReward>& Prizes() {
   return GameDataManager::Instance()->GameConfig.listBonusLuckySpin;
 }
 
+void Grant(const BonusReward& prize) {
+  UserDataManager::Instance()->AddReward({prize});
+}
+
 /// Read from the game clock each time: frame times stand still during ads and pauses.
 int64_t SecondsToFreeSpin() {
   return Record().nextFreeLuckyWheelChance - Helper::CurrentUnixSeconds();
@@ -55,9 +59,10 @@ void PopupLuckyWheel::Start() {
 
 void PopupLuckyWheel::InitUI() {
   HUDManager::Instance()->ShowLuckyWheel();
-  for (std::size_t i = 0; WheelPiece & piece : wheel->wheelPieces) {
+  for (std::size_t i = 0; i < wheel->wheelPieces.size(); ++i) {
     const LuckyWheelBonusReward& prize = Prizes().at(i);
-    piece.id = static_cast<int64_t>(i++);
+    WheelPiece& piece = wheel->wheelPieces[i];
+    piece.id = static_cast<int64_t>(i);
     piece.Amount = PrizeAmount(prize);
     piece.Chance = static_cast<float>(prize.probability);
     piece.Icon = GameDataManager::Instance()->GetSpriteBelongToBonusReward(prize);
@@ -116,22 +121,31 @@ void PopupLuckyWheel::BeginSpin(bool forAd, Action pay) {
   Tweens::After(Object(), kSpinDelay, [this, pay = std::move(pay)] {
     wheel->Spin();
     pay();
+    prizeOwed_ = Prizes().at(wheel->Winner()->id);
   });
+}
+
+void PopupLuckyWheel::GrantPrizeOwed() {
+  if (const auto prize = std::exchange(prizeOwed_, std::nullopt)) Grant(*prize);
+}
+
+// The record is saved now with the spin paid for, and a paused game may never come back.
+void PopupLuckyWheel::OnApplicationPause(bool paused) {
+  if (paused) GrantPrizeOwed();
 }
 
 void PopupLuckyWheel::OnWheelSpinEnd(const WheelPiece& piece) {
   spinEffect->SetTrigger(GoIn);
   Log::Info("piece: {}", piece.Amount);
 
-  const BonusReward prize = Prizes().at(piece.id);
-  const auto grant = [prize] { UserDataManager::Instance()->AddReward({prize}); };
+  GrantPrizeOwed();
+  const auto grantAgain = [prize = Prizes().at(piece.id)] { Grant(prize); };
   const auto unlock = [self = Ref(this)] {
     if (self) self->isSpinning_ = false;
   };
-  grant();
   PopupRewardReceivingManager::Show({{piece.Icon, piece.Amount, ""}},
                                     PopupRewardReceivingManager::Type::RECEIVE_REWARD, unlock,
-                                    grant, !isAdsBtn_);
+                                    grantAgain, !isAdsBtn_);
 }
 
 }  // namespace lunora::meta

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "foundation/config/rewards.h"
 #include "foundation/kit/my_button.h"
 #include "foundation/popups/popups.h"
 
@@ -47,11 +49,16 @@ class PopupLuckyWheel : public Popup<PopupLuckyWheel> {
  private:
   void Start() override;
   void Update() override { Refresh(); }
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override { GrantPrizeOwed(); }
   void Refresh();
   /// Clears the stage, spins, and then calls `pay`.
   void BeginSpin(bool forAd, Action pay);
   void OnWheelSpinEnd(const WheelPiece& piece);
+  void GrantPrizeOwed();
 
+  /// The prize of a spin that has been paid for.
+  std::optional<BonusReward> prizeOwed_;
   bool isSpinning_ = false;
   bool isAdsBtn_ = false;
 };

@@ -31,11 +31,11 @@ void PrizeWheel::Generate() {
 }
 
 void PrizeWheel::Spin() {
-  if (isSpinning_ || wheelPieces.empty()) return;
-  isSpinning_ = true;
+  if (IsSpinning() || wheelPieces.empty()) return;
+  const int index = PieceForRoll(wheelPieces, Random::Value());
+  winner_ = &wheelPieces[index];
   if (onSpinStartEvent_) onSpinStartEvent_();
 
-  const int index = PieceForRoll(wheelPieces, Random::Value());
   // Without the last spin's whole turns, which would leave this one nowhere to go.
   const float from = std::fmod(wheelCircle->rotation, 360.f);
   const float to = StopAngle(angles_, index, spinDuration, Random::Value());
@@ -51,14 +51,14 @@ void PrizeWheel::Spin() {
   decoratorBlink->Play("spin", false);
   Tweens::Value(Object(), from, to, static_cast<float>(spinDuration), turn)
       .With(Ease::OutQuart)
-      .Then([this, index] { EndSpin(index); });
+      .Then([this] { EndSpin(); });
 }
 
-void PrizeWheel::EndSpin(int index) {
-  isSpinning_ = false;
+void PrizeWheel::EndSpin() {
+  const WheelPiece& won = *std::exchange(winner_, nullptr);
   mouse->Reset();
   decoratorBlink->Play("idle", true);
-  if (onSpinEndEvent_) onSpinEndEvent_(wheelPieces[index]);
+  if (onSpinEndEvent_) onSpinEndEvent_(won);
 }
 
 }  // namespace lunora::meta

@@ -39,7 +39,9 @@ class PrizeWheel : public Component {
 
   /// Does nothing during a spin.
   void Spin();
-  bool IsSpinning() const { return isSpinning_; }
+  bool IsSpinning() const { return winner_ != nullptr; }
+  /// The piece that the running spin will stop on; null between spins.
+  const WheelPiece* Winner() const { return winner_; }
   void OnSpinStart(Action action) { onSpinStartEvent_ = std::move(action); }
   void OnSpinEnd(std::function<void(const WheelPiece&)> action) {
     onSpinEndEvent_ = std::move(action);
@@ -48,12 +50,12 @@ class PrizeWheel : public Component {
  private:
   void Start() override;
   void Generate();
-  void EndSpin(int index);
+  void EndSpin();
 
   Action onSpinStartEvent_;
   std::function<void(const WheelPiece&)> onSpinEndEvent_;
   WheelAngles angles_;
-  bool isSpinning_ = false;
+  const WheelPiece* winner_ = nullptr;
 };
 
 /// Makes `object` a finished wheel of eight pieces, 900 across, on its stand.

@@ -35,12 +35,12 @@ TEST(DrawOrder, PutsWhatIsBehindFirst) {
 }
 
 /// The same rule without the bookkeeping that makes it fast.
-std::vector<int> SlowBackToFront(const std::vector<DepthBox>& boxes) {
+std::vector<int> SlowMerge(const std::vector<DepthBox>& boxes) {
   const auto root = [&](int index) { return DistanceToRoot(boxes[index]); };
   std::vector<std::pair<int, int>> couples;
   for (int a = 0; a < std::ssize(boxes); ++a) {
     for (int b = a + 1; b < std::ssize(boxes); ++b) {
-      const bool aIsBehind = BackToFront(std::vector{boxes[a], boxes[b]}).front() == 0;
+      const bool aIsBehind = MergeCouples(std::vector{boxes[a], boxes[b]}).front() == 0;
       couples.emplace_back(aIsBehind ? a : b, aIsBehind ? b : a);
     }
   }
@@ -72,8 +72,56 @@ TEST(DrawOrder, AgreesWithThePlainMergeInCrowdedRooms) {
     std::vector<DepthBox> boxes;
     while (std::ssize(boxes) < count)
       boxes.push_back(Piece(-upTo(12), -upTo(12), upTo(4), upTo(4)));
-    ASSERT_EQ(BackToFront(boxes), SlowBackToFront(boxes)) << count << " pieces";
+    ASSERT_EQ(MergeCouples(boxes), SlowMerge(boxes)) << count << " pieces";
   }
+}
+
+/// A piece's cells: from its front corner up to, but not including, `end`.
+struct Block {
+  glm::ivec2 corner;
+  glm::ivec2 end;
+
+  bool ReachesBehind(const Block& other) const {
+    return glm::all(glm::greaterThan(end, other.corner));
+  }
+};
+
+bool DrawsNothingOverWhatIsInFront(const std::vector<Block>& room, const std::vector<int>& order) {
+  for (auto later = order.begin(); later != order.end(); ++later) {
+    const auto isInFront = [&](int earlier) { return room[*later].ReachesBehind(room[earlier]); };
+    if (std::any_of(order.begin(), later, isInFront)) return false;
+  }
+  return order.size() == room.size();
+}
+
+TEST(DrawOrder, MendsTheRoomsThatTheMergeGetsWrongAndKeepsTheRest) {
+  std::mt19937 random(7);
+  const auto upTo = [&](int most) { return static_cast<int>(random() % most) + 1; };
+  int mended = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Block> room;
+    std::vector<DepthBox> boxes;
+    for (int tries = 0; tries < 40; ++tries) {
+      const glm::ivec2 size{upTo(5), upTo(5)};
+      const glm::ivec2 end{2 - upTo(14), 2 - upTo(14)};
+      const Block block{end - size, end};
+      const auto collides = [&](const Block& other) {
+        return block.ReachesBehind(other) && other.ReachesBehind(block);
+      };
+      if (std::ranges::any_of(room, collides)) continue;
+      room.push_back(block);
+      boxes.push_back(Piece(block.corner.x, block.corner.y, size.x, size.y));
+    }
+
+    const std::vector<int> merged = MergeCouples(boxes);
+    ASSERT_TRUE(DrawsNothingOverWhatIsInFront(room, BackToFront(boxes))) << "room " << round;
+    if (DrawsNothingOverWhatIsInFront(room, merged)) {
+      ASSERT_EQ(BackToFront(boxes), merged) << "room " << round;
+    } else {
+      ++mended;
+    }
+  }
+  EXPECT_GT(mended, 0);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(Footprint, CoversTheCellsOfItsSurfaceAndRotation) {
   for (const Case& each : cases) {
     std::vector<Cell> expected;
     for (const glm::ivec2 cell : each.cells) expected.emplace_back(cell, 0);
-    const Cell extents = FootprintExtents({2, 3, 1}, each.surface, each.rotation);
+    const Cell extents = DataSize({2, 3, 1}, each.surface, each.rotation);
     EXPECT_EQ((Footprint{each.surface, each.origin, extents}.Cells()), expected)
         << "case " << &each - cases;
   }

@@ -65,6 +65,16 @@ TEST_F(RewardPopup, DoublesOnceForAWatchedAd) {
   EXPECT_TRUE(HUDManager::Instance()->Object().IsActive());
 }
 
+TEST_F(RewardPopup, AShowingThatIsReplacedCountsAsClosed) {
+  int closed = 0;
+  for (int showing = 0; showing < 2; ++showing) {
+    Popup::Show(Prizes(1), Type::RECEIVE_REWARD, [&] { ++closed; });
+    Run("wait 1");
+  }
+  Run("tap OnPointerClick");
+  EXPECT_EQ(closed, 2);
+}
+
 TEST_F(RewardPopup, APurchaseLeadsToTheInventoryOrInTheTutorialOutOfTheShop) {
   const meta::RewardDisplayItem bed{nullptr, "", "Bed"};
   Popup::Show({bed}, Type::RECEIVE_ITEM_BOUGHT);

@@ -1,3 +1,4 @@
+#include "foundation/sprites/asset_manager.h"
 #include "journeys/home/home_journey.h"
 
 namespace lunora::playtest {
@@ -46,6 +47,13 @@ TEST_F(Chapters, TheSecondLosesNothingWhenItsBundlesAreOutOfReach) {
   WriteData("settings.json", "{}");
   Restart();
   EXPECT_EQ(State("/record/listFurniture"), furniture);
+}
+
+TEST_F(Chapters, APieceWhosePictureIsLateAppearsWhenItHasArrived) {
+  Furnish("seaside.bed", -9, -9);
+  EXPECT_THAT(Grid().listFurnitureSpawned, testing::IsEmpty());
+  AssetManager::Instance()->LoadAsset(2);
+  EXPECT_TRUE(Player().RunUntil([] { return Grid().listFurnitureSpawned.size() == 1; }));
 }
 
 }  // namespace

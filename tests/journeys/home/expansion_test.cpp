@@ -24,7 +24,8 @@ TEST_F(Expansion, OneThatCannotBePaidOrIsNotCarriedOutChangesNothing) {
   Run("tap CancelAdjustFurn\nset gold 20000");
 
   OpenExpandMode();
-  for (const Fault& fault : {Fault{.kind = Fault::Kind::Drop}, Fault::Refusal("Please login again")}) {
+  for (const Fault& fault :
+       {Fault{.kind = Fault::Kind::Drop}, Fault::Refusal("Please login again")}) {
     network.Break(kEndpoint, fault);
     Run("tap adjustConfirmButton\nwait 0.5");
     EXPECT_THAT(State("/texts"), Contains("Failed to expand room"));
@@ -48,6 +49,20 @@ TEST_F(Expansion, CancellingWhileTheRequestIsOutNeitherSkipsNorDoublesTheCharge)
   EXPECT_EQ(State("/record/gold"), 180000);
   EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{20, 20, 10}));
   EXPECT_EQ(network.Seen(kEndpoint).size(), 1);
+}
+
+TEST_F(Expansion, ItsPriceCannotBeSpentWhileTheRequestIsOut) {
+  Run("set gold 20150");
+  network.Break(kEndpoint, {.kind = Fault::Kind::Delay});
+  OpenExpandMode();
+  Run("tap adjustConfirmButton\ntap CancelAdjustFurn\ntap shopBtn");
+  Run("until cottage.bed\ntap cottage.bed\nuntil increaseBtn\ntap increaseBtn");
+  EXPECT_THAT(State("/buttons"), Not(Contains("confirmBtn")));
+  Run("tap decreaseBtn\ntap confirmBtn");
+
+  network.Heal();
+  Settle();
+  EXPECT_EQ(State("/record/gold"), 50);
 }
 
 }  // namespace
