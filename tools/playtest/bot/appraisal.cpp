@@ -19,6 +19,18 @@ constexpr float kGoalStep = 10;
 // Indexed by `ItemsTypes`.
 constexpr std::array<float, 7> kKeepingWorth{0, 16, 16, 32, 40, 14, 0};
 
+/// With so few moves, or so little left to collect, a player starts to spend what was saved up.
+constexpr int kClosingMoves = 4;
+constexpr int kClosingSteps = 6;
+constexpr float kClosingThrift = 0.5f;
+
+float Thrift(std::span<const TargetObject> goals, int movesLeft) {
+  if (movesLeft <= 1) return 0;
+  int steps = 0;
+  for (const TargetObject& goal : goals) steps += std::max(goal.GetCount(), 0);
+  return movesLeft <= kClosingMoves || steps <= kClosingSteps ? kClosingThrift : 1;
+}
+
 }  // namespace
 
 void Strike::Add(const Strike& more) {
@@ -55,7 +67,7 @@ Appraisal::Appraisal(std::span<const TargetObject> goals, int movesLeft)
     : goals_(goals),
       wantsBlocks_(std::ranges::any_of(
           goals, [](const auto& goal) { return goal.type == Target::BLOCKS && !goal.Done(); })),
-      isLastMove_(movesLeft <= 1) {}
+      thrift_(Thrift(goals, movesLeft)) {}
 
 float Appraisal::Striking(const BoardState& board, Strike strike) const {
   float worth = 0;
@@ -88,7 +100,7 @@ float Appraisal::Hitting(const BoardState& board, GridPos pos) const {
 }
 
 float Appraisal::Keeping(ItemsTypes kind) const {
-  return isLastMove_ ? 0 : kKeepingWorth[static_cast<size_t>(kind)];
+  return thrift_ * kKeepingWorth[static_cast<size_t>(kind)];
 }
 
 float Appraisal::Moving(PieceState piece, GridPos from, GridPos to) const {

@@ -39,7 +39,8 @@ class Appraisal {
 
   std::span<const match3::TargetObject> goals_;
   bool wantsBlocks_;
-  bool isLastMove_;
+  /// The share of their usual worth that specials have for later.
+  float thrift_;
 };
 
 }  // namespace lunora::playtest
