@@ -27,9 +27,9 @@ Game::Game(const GameSetup& setup) {
   Resources::Mount(setup.resourceFolders);
   Configure(setup);
 
-  const bool localBackend = platform::IsLoopbackUrl(Service<Settings>().hosts.production);
-  devices.Provide<System>(std::make_shared<platform::DesktopSystem>(localBackend));
-  devices.Provide<HttpClient>(std::make_shared<platform::CurlHttpClient>(Service<Settings>().trustedCertificate));
+  devices.Provide<System>(std::make_shared<platform::DesktopSystem>());
+  devices.Provide<HttpClient>(
+      std::make_shared<platform::CurlHttpClient>(Service<Settings>().trustedCertificate));
   devices.Provide<AnalyticsSink>(
       std::make_shared<platform::AnalyticsFile>(data / "analytics.jsonl"));
   devices.Provide<Store>(std::make_shared<platform::TestStore>());

@@ -8,7 +8,7 @@
 namespace lunora::app {
 
 /// Overwrites the fields of `settings` that the JSON `text` names. Throws when it is not an object,
-/// or a value is of the wrong kind.
+/// a key is unknown or a value is of the wrong kind.
 void ApplySettings(std::string_view text, Settings& settings);
 
 /// The same from `file`, if there is one. What it throws names the file: a game that was pointed at

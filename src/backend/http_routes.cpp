@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <httplib.h>
 
+#include <set>
 #include "backend/api/api.h"
 #include "backend/api/api_error.h"
 
@@ -66,11 +67,28 @@ void AddErrorHandlers(httplib::Server& server) {
   server.set_error_handler(addEnvelope);
 }
 
+/// Before it finds that nothing wants a body, the server would take in any amount of a chunked or
+/// compressed one.
+void RefuseUnboundedBodies(httplib::Server& server, std::set<std::string> postPaths) {
+  server.set_pre_routing_handler([postPaths = std::move(postPaths)](const httplib::Request& request,
+                                                                    httplib::Response& response) {
+    using enum httplib::Server::HandlerResponse;
+    const bool bounded =
+        request.method == "GET" || request.method == "HEAD" ||
+        (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+         !request.has_header("Content-Encoding"));
+    if (bounded || (request.method == "POST" && postPaths.contains(request.path))) return Unhandled;
+    response.status = static_cast<int>(Status::NotFound);
+    return Handled;
+  });
+}
+
 }  // namespace
 
 void AddApiRoutes(httplib::Server& server, Api& api) {
   server.set_payload_max_length(kMaxBodyBytes);
   AddErrorHandlers(server);
+  std::set<std::string> postPaths;
   for (const Environment& environment : kEnvironments) {
     for (const Endpoint& endpoint : Endpoints()) {
       const std::string path = fmt::format("{}{}", environment.basePath, endpoint.path);
@@ -79,6 +97,7 @@ void AddApiRoutes(httplib::Server& server, Api& api) {
           Answer(api, environment, endpoint, request, "", response);
         });
       } else {
+        postPaths.insert(path);
         server.Post(path, [&](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& reader) {
           Answer(api, environment, endpoint, request, ReadBody(request, response, reader),
@@ -87,6 +106,7 @@ void AddApiRoutes(httplib::Server& server, Api& api) {
       }
     }
   }
+  RefuseUnboundedBodies(server, std::move(postPaths));
 }
 
 void AddWebRoutes(httplib::Server& server, const std::filesystem::path& resources, Clock clock) {

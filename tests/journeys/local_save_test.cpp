@@ -63,7 +63,7 @@ TEST_F(LocalSave, IsNeverReadFromATextCutShort) {
 TEST_F(LocalSave, LosesNothingWhileOneCopyIsWhole) {
   Storage& storage = Service<Storage>();
   Prefs::SetInt(GameStatics::kHasLoggedInKey, 1);
-  Prefs::SetInt(GameStatics::kUploadSentKey, 0);
+  Prefs::SetInt(GameStatics::kUploadedKey, 0);
   for (const std::string& damaged : DamagedTexts()) {
     SCOPED_TRACE(damaged.substr(0, 30));
     WriteData(file, damaged);
@@ -79,13 +79,13 @@ TEST_F(LocalSave, LosesNothingWhileOneCopyIsWhole) {
   EXPECT_EQ(Reloaded(), whole);
   storage.Remove(file);
   EXPECT_EQ(Reloaded(), whole);
-  EXPECT_EQ(Prefs::GetInt(GameStatics::kUploadSentKey), 0) << "the upload is still owed";
+  EXPECT_EQ(Prefs::GetInt(GameStatics::kUploadedKey), 0) << "the upload is still owed";
 }
 
 TEST_F(LocalSave, WithNeitherCopyThePlayerIsNewAndOwesNoUpload) {
   const std::string device = Record().deviceId;
   Prefs::SetInt(GameStatics::kHasLoggedInKey, 1);
-  Prefs::SetInt(GameStatics::kUploadSentKey, 0);
+  Prefs::SetInt(GameStatics::kUploadedKey, 0);
   Prefs::SetString(PREFS_USER_DATA, "{");
   WriteData(file, "{");
 
@@ -97,7 +97,7 @@ TEST_F(LocalSave, WithNeitherCopyThePlayerIsNewAndOwesNoUpload) {
   EXPECT_EQ(Record().bonusData.size(), 3u);
   EXPECT_EQ(Record().boosterData.size(), 4u);
   EXPECT_EQ(Prefs::GetInt(GameStatics::kHasLoggedInKey), 0);
-  EXPECT_EQ(Prefs::GetInt(GameStatics::kUploadSentKey), 1);
+  EXPECT_EQ(Prefs::GetInt(GameStatics::kUploadedKey), 1);
 }
 
 TEST_F(LocalSave, AFailedWriteLeavesTheSaveBeforeIt) {

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include "engine/scene/scenes.h"
+#include "foundation/player/user_data_manager.h"
 #include "journeys/online_journey.h"
 #include "online/network/network_manager.h"
 #include "online/network/tokens.h"
@@ -46,12 +48,15 @@ TEST_F(Login, TokensAreNeitherLoggedNorStoredInTheClear) {
   LogIn();
   std::vector secrets{online::Tokens::AccessToken(), online::Tokens::RefreshToken()};
   Skip(2 * kDay);
+  const std::string device = State("/record/deviceId");
+  UserDataManager::Instance()->AddNewFurnitureById("cottage.stool", 1);
   Run("pause\nresume\nwait 1");
   secrets.insert(secrets.end(), {online::Tokens::AccessToken(), online::Tokens::RefreshToken()});
   Run("quit");
 
   std::string written = testing::internal::GetCapturedStderr();
   ASSERT_THAT(written, HasSubstr(kRefresh));
+  EXPECT_EQ(written.find(device), std::string::npos);
   for (const auto& file : std::filesystem::recursive_directory_iterator(options.data)) {
     if (!file.is_regular_file()) continue;
     std::ifstream bytes(file.path());
@@ -155,10 +160,25 @@ TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedIsShown) {
   EXPECT_THAT(State("/texts"), Contains("4,321"));
 }
 
+TEST_F(Login, ARecordThatComesDuringALevelLeavesItsMusicAlone) {
+  LogIn();
+  Restart();
+  network.Break("users", {.kind = Fault::Kind::Delay});
+  LogIn();
+  Scenes::Load("game");
+  Run("wait 0.2");
+  network.Heal();
+  Settle();
+  Run("wait 0.2");
+  ASSERT_EQ(State("/loggedIn"), true);
+  EXPECT_EQ(Player().Heard().music, "Music_Game");
+}
+
 TEST_F(Login, EachEnvironmentHasItsOwnPlayer) {
   LogIn();
   Run("set gold 77");
   Restart();
+  ASSERT_THAT(State("/buttons"), Contains("domainSelect"));
   Run("tap domainSelect\nuntil Staging\ntap Staging");
   network.Forget();
   LogIn();
@@ -169,6 +189,7 @@ TEST_F(Login, EachEnvironmentHasItsOwnPlayer) {
   network.Break("item/update", {.times = 1});
   Restart();
   EXPECT_THAT(State("/texts"), Contains("Staging"));
+  EXPECT_THAT(State("/buttons"), testing::Not(Contains("domainSelect")));
   LogIn();
   Restart();
   LogIn();

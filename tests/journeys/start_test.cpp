@@ -17,13 +17,20 @@ TEST_F(Start, LeadsToTheLoginWhosePictureCanBeSaved) {
 
 TEST_F(Start, BadSettingsStopItAndNameTheirFile) {
   for (const char* text : {"{\"hosts\": ", "[]", R"({"hosts": "https://a"})", R"({"hosts": {}})",
-                           R"({"debugKeys": 1})", R"({"signingKeys": {"production": "SECRET)"}) {
+                           R"({"debugKeys": 1})", R"({"host": {"production": "https://a"}})",
+                           R"({"signingKeys": {"production": "SECRET)"}) {
     WriteData("settings.json", text);
     EXPECT_THAT([&] { Driver refused(options); },
                 ThrowsMessage<std::runtime_error>(
                     AllOf(HasSubstr("settings.json"), Not(HasSubstr("SECRET")))))
         << text;
   }
+}
+
+TEST_F(Start, ANewPlayerGetsTheAvatarOfTheSettings) {
+  WriteData("settings.json", R"({"defaultAvatar": "https://example.org/cat.png"})");
+  Run("until loginGuestButton");
+  EXPECT_EQ(State("/record/avatar"), "https://example.org/cat.png");
 }
 
 }  // namespace

@@ -33,17 +33,13 @@ class RecordingSpeaker : public SilentSpeaker {
   void StopMusic() override { music.clear(); }
 };
 
-/// Notes what would have reached the desktop, and lets a test pull the network plug.
+/// Notes what would have reached the desktop.
 class RecordingSystem : public platform::DesktopSystem {
  public:
-  RecordingSystem() : DesktopSystem(true) {}
-
-  bool reachable = true;
   std::string clipboard;
   std::vector<std::string> links;
   int vibrations = 0;
 
-  bool IsNetworkReachable() const override { return reachable; }
   void SetClipboard(const std::string& text) override { clipboard = text; }
   void OpenLink(const std::string& url) override { links.push_back(url); }
   void Vibrate() override { ++vibrations; }

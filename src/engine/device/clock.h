@@ -7,7 +7,7 @@ class Clock {
  public:
   virtual ~Clock() = default;
 
-  /// Seconds from some fixed moment; never goes back.
+  /// Seconds from some fixed moment; never goes back, and runs on while the device sleeps.
   virtual double SteadySeconds() const = 0;
   virtual double UnixSeconds() const = 0;
 };

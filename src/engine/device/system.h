@@ -13,7 +13,6 @@ class System {
   virtual std::string DeviceId() = 0;
   virtual std::string DeviceName() const = 0;
   virtual std::string AppVersion() const = 0;
-  virtual bool IsNetworkReachable() const = 0;
 
   /// Throws when that fails.
   virtual void SetClipboard(const std::string& text) = 0;

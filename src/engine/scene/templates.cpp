@@ -18,8 +18,19 @@ void Templates::Register(std::string_view path, Builder build) {
   Service<Registry>().builders[std::string(path)] = std::move(build);
 }
 
-bool Templates::Exists(std::string_view path) {
-  return Service<Registry>().builders.contains(path);
+Builder Templates::Find(std::string_view path) {
+  const auto& builders = Service<Registry>().builders;
+  const auto found = builders.find(path);
+  return found == builders.end() ? Builder() : found->second;
+}
+
+std::vector<Builder> Templates::FindAll(std::string_view folder) {
+  const std::string prefix = std::string(folder) + '/';
+  std::vector<Builder> found;
+  for (const auto& [path, build] : Service<Registry>().builders) {
+    if (path.starts_with(prefix)) found.push_back(build);
+  }
+  return found;
 }
 
 GameObject& Build(GameObject& parent, std::string name, const Builder& build) {
@@ -34,14 +45,13 @@ GameObject& Build(GameObject& parent, std::string name, const Builder& build) {
 }
 
 GameObject* Instantiate(std::string_view path, GameObject& parent, const Builder& prepare) {
-  const auto& builders = Service<Registry>().builders;
-  const auto found = builders.find(path);
-  if (found == builders.end()) {
+  const Builder build = Templates::Find(path);
+  if (!build) {
     Log::Error("The template \"{}\" is missing", path);
     return nullptr;
   }
   return &Build(parent, std::string(path.substr(path.rfind('/') + 1)), [&](GameObject& object) {
-    found->second(object);
+    build(object);
     if (prepare) prepare(object);
   });
 }

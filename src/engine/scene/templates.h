@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
 #include "engine/scene/scenes.h"
 
 namespace lunora::inline engine {
@@ -11,7 +12,10 @@ namespace lunora::inline engine {
 namespace Templates {
 
 void Register(std::string_view path, Builder build);
-bool Exists(std::string_view path);
+/// The template at `path`; empty when there is none.
+Builder Find(std::string_view path);
+/// Every template in `folder` and below, by path.
+std::vector<Builder> FindAll(std::string_view folder);
 
 }  // namespace Templates
 

@@ -5,11 +5,15 @@
 
 namespace lunora::inline foundation {
 
-void Sounds::PlaySound() {
+void Sounds::ApplyVolumes() {
   const UserSettingOOP& settings = UserDataManager::Instance()->UserData.settings;
   Audio::SetMusicVolume(static_cast<float>(settings.music_volume));
   Audio::SetSoundVolume(static_cast<float>(settings.sound_vfx_volume));
-  if (settings.music_volume > 0) Audio::PlayMusic(Music_Main);
+}
+
+void Sounds::PlaySound() {
+  ApplyVolumes();
+  if (Audio::MusicVolume() > 0) Audio::PlayMusic(Music_Main);
 }
 
 void Sounds::PauseSound() {

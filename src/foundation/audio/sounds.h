@@ -18,10 +18,12 @@ class Sounds : public Singleton<Sounds> {
   static constexpr std::string_view Sfx_Collect_Claim = "Sfx_Collect_Claim";
   static constexpr std::string_view Sfx_Expand_Room = "Sfx_Expand_Room";
 
+  /// Sets the mixer to the player's two volumes.
+  static void ApplyVolumes();
   /// Applies the player's volumes, and plays the home's music unless that is switched off.
   void PlaySound();
 
-  /// Stops the music.
+  /// Fades the music out.
   void PauseSound();
 };
 

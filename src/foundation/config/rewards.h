@@ -79,6 +79,8 @@ struct IAPPlan {
   int gold = 0;
   std::vector<BonusReward> item;
   std::vector<FurnitureReward> furniture;
+  /// For an offer: the back-end has listed it among the player's payments.
+  bool isBought = false;
 };
 
 /// The gift that a visitor to the room may carry.

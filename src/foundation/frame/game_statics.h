@@ -29,9 +29,9 @@ inline constexpr char PREFS_ACCESS_TOKEN_EXPIRATION[] = "PREFS_ACCESS_TOKEN_EXPI
 inline constexpr char PREFS_REFRESH_TOKEN[] = "PREFS_REFRESH_TOKEN";
 inline constexpr char PREFS_REFRESH_TOKEN_EXPIRATION[] = "PREFS_REFRESH_TOKEN_EXPIRATION";
 
-/// 1 once this record has been through a login, and 1 while its last upload could go out.
+/// 1 once this record has been through a login, and 1 once its latest upload has been accepted.
 inline constexpr char kHasLoggedInKey[] = "isFirstTimeLogin";
-inline constexpr char kUploadSentKey[] = "isUpdateDataToServer";
+inline constexpr char kUploadedKey[] = "isUpdateDataToServer";
 
 /// The back-end's error messages that call for new tokens, and for a new device login.
 inline constexpr char EXPIRED_TOKEN[] = "Unauthorized";

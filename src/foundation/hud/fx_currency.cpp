@@ -18,7 +18,10 @@ namespace lunora::inline foundation {
 namespace {
 
 constexpr float kBurstSeconds = 0.15f;
-constexpr float kBurstReach = 200;
+const Vec2 kBurstReach{-200, 200};
+/// The least and the most seconds that an icon hangs after the burst, and then flies.
+const Vec2 kHangSeconds{0.1f, 1};
+const Vec2 kFlightSeconds{0.4f, 0.7f};
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.15f;
 constexpr float kIconSize = 96;
@@ -27,8 +30,8 @@ struct NewestEffect {
   Ref<FxCurrency> effect;
 };
 
-float Between(float min, float max) {
-  return std::uniform_real_distribution(min, max)(Random::Cosmetic());
+float Within(Vec2 range) {
+  return std::uniform_real_distribution(range.x, range.y)(Random::Cosmetic());
 }
 
 std::string_view IconOf(RewardType type) {
@@ -80,16 +83,17 @@ Routine FxCurrency::IEFly(Flight flight, bool isLast) {
   GameObject& icon = *Pool::Spawn(kIconTemplatePath, Object());
   icon.Get<Image>()->sprite = Resources::LoadSprite(IconOf(flight.type));
   icon.SetScreenPosition(start_);
-  const Vec2 scatter{Between(-kBurstReach, kBurstReach), Between(-kBurstReach, kBurstReach)};
+  const Vec2 scatter{Within(kBurstReach), Within(kBurstReach)};
   Tweens::Fade(icon, 1, kBurstSeconds);
   Tweens::Move(icon, icon.position + scatter, kBurstSeconds).With(Ease::OutQuad);
-  co_await Seconds(kBurstSeconds + Between(0.1f, 1));
+  co_await Seconds(kBurstSeconds + Within(kHangSeconds));
 
   const auto approach = [&icon, from = icon.ScreenPosition(), target = flight.target,
                          end = flight.end](float way) {
     icon.SetScreenPosition(Lerp(from, target ? target->ScreenPosition() : end, way));
   };
-  const Tween flying = Tweens::Value(icon, 0, 1, Between(0.4f, 0.7f), approach).With(Ease::InSine);
+  const Tween flying =
+      Tweens::Value(icon, 0, 1, Within(kFlightSeconds), approach).With(Ease::InSine);
   while (flying.IsRunning()) co_await NextFrame();
 
   Pool::Despawn(icon);

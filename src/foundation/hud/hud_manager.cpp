@@ -31,10 +31,12 @@ void Bump(GameObject& icon) {
 }
 
 /// A gain flies into the counter, which keeps its old number until then; a loss shows at once.
-void ShowChange(int amount, RewardType type, GameObject& icon, Action refresh) {
+void ShowChange(int amount, RewardType type, GameObject& icon, GameObject& counter,
+                Action refresh) {
   if (amount <= 0) return refresh();
   FxCurrency::Show({.start = Utils::CenterPosition(),
-                    .target = icon,
+                    .target = counter,
+                    .end = icon.ScreenPosition(),
                     .type = type,
                     .quantity = std::min(amount, kMaxFlyingIcons),
                     .onCollideFx = [icon = Ref(icon)] { Bump(*icon); },
@@ -53,11 +55,13 @@ void HUDManager::OnEnable() {
     subscriptions_.push_back(EventManager::StartListening(event, std::move(listener)));
   };
   listen(EventName::UserChangeGold, [this](const EventPayload& change) {
-    ShowChange(AmountOf(change), RewardType::Gold, *goldIcon, [this] { SetGoldText(); });
+    ShowChange(AmountOf(change), RewardType::Gold, *goldIcon, GetGoldTransform(),
+               [this] { SetGoldText(); });
   });
   listen(EventName::UserChangeStar, [this](const EventPayload& change) {
     starComponent->SetActive(true);
-    ShowChange(AmountOf(change), RewardType::Star, *starIcon, [this] { SetStarText(); });
+    ShowChange(AmountOf(change), RewardType::Star, *starIcon, GetStarTransform(),
+               [this] { SetStarText(); });
   });
   listen(EventName::UserChangeCheese, [this](const EventPayload&) { SetCheeseText(); });
   subscriptions_.push_back(timer->timeRunOut.Connect([this] { RecomputeLives(); }));
@@ -141,6 +145,8 @@ void HUDManager::RecomputeLives() {
 }
 
 void HUDManager::LiveHandle() {
+  // A hidden bar cannot count, and catches up when it is shown.
+  if (!Object().IsActive()) return;
   const GameConfigSO& config = GameDataManager::Instance()->GameConfig;
   UserDataOOP& record = Player().UserData;
   const bool unlimited = Player().IsUnlimitedLives();

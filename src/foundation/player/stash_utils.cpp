@@ -31,7 +31,7 @@ std::optional<UserDataOOP> ReadFileCopy() {
     Log::Info("=== Read data : Star : {}", record.star);
     return record;
   } catch (const std::exception& error) {
-    Log::Warn("== Exception Load file : {}", error.what());
+    Log::Warn("== Exception Load file : {}", HideDeviceId(error.what()));
     if (storage.Exists(file)) storage.Rename(file, file.string() + kDamagedSuffix);
     return std::nullopt;
   }
@@ -43,7 +43,7 @@ std::optional<UserDataOOP> ReadPrefsCopy() {
   try {
     return ReadUserData(text);
   } catch (const std::exception& error) {
-    Log::Warn("The save in the preferences cannot be read: {}", error.what());
+    Log::Warn("The save in the preferences cannot be read: {}", HideDeviceId(error.what()));
     return std::nullopt;
   }
 }
@@ -96,7 +96,7 @@ void LoadUserData(bool isFromFile) {
     if (isFromFile) SaveDataToFile();
   } else {
     // A blank record has nothing to upload, and must never overwrite the back-end's copy.
-    Prefs::SetInt(GameStatics::kUploadSentKey, 1);
+    Prefs::SetInt(GameStatics::kUploadedKey, 1);
     Prefs::SetInt(GameStatics::kHasLoggedInKey, 0);
     SetUserDataFirstime();
   }
@@ -106,11 +106,19 @@ void SetDeviceId() {
   System& system = Service<System>();
   std::string id = system.DeviceId();
   if (id.empty()) id = system.DeviceId();
-  // The identifier is all that it takes to log in as this player, so the log gets only its start.
-  constexpr int kLoggedLength = 6;
-  Log::Info("==== First Time : DeviceID : {:.{}}...", id, kLoggedLength);
-  Log::Info("==== First Time : DeviceID System: {:.{}}...", id, kLoggedLength);
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, id);
+  Log::Info("==== First Time : DeviceID : {}", HideDeviceId(id));
+  Log::Info("==== First Time : DeviceID System: {}", HideDeviceId(id));
+}
+
+std::string HideDeviceId(std::string text) {
+  constexpr std::size_t kShownLength = 6;
+  const std::string id = Prefs::GetString(GameStatics::PREFS_DEVICE_ID);
+  if (id.size() <= kShownLength) return text;
+  for (auto at = text.find(id); at != std::string::npos; at = text.find(id, at + kShownLength)) {
+    text.replace(at + kShownLength, id.size() - kShownLength, "...");
+  }
+  return text;
 }
 
 void SetUserDataFirstime() {

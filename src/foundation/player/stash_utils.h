@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 /// The local save. The player's record is kept twice, in a file and in the preferences, and each is
 /// written all at once, so that no single mishap loses it.
@@ -30,6 +31,9 @@ void LoadUserData(bool isFromFile);
 
 /// Stores the device's identifier in the preferences.
 void SetDeviceId();
+/// `text` made fit for the log. The identifier is all that it takes to log in as this player, and
+/// the id of every owned piece holds it, so only its start is left.
+std::string HideDeviceId(std::string text);
 
 /// Replaces the record by that of a new player, and saves it.
 void SetUserDataFirstime();

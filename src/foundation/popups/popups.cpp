@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
+#include "foundation/audio/sounds.h"
 #include "foundation/frame/sorting_layers.h"
 
 namespace lunora::inline foundation {
@@ -72,7 +73,7 @@ void Popups::Appear() {
   state.openingUntil = Time::Now() + kOpeningSeconds;
   Object().opacity = 1;
   SetInteractable(true);
-  Audio::Play("Sfx_Show_Popup");
+  Audio::Play(Sounds::Sfx_Show_Popup);
   state.opened(Object().name);
 
   if (!Panel) return;
@@ -87,7 +88,7 @@ void Popups::Appear() {
 
 void Popups::Disappear(Action onClose) {
   SetInteractable(false);
-  Audio::Play("Sfx_Hide_Popup");
+  Audio::Play(Sounds::Sfx_Hide_Popup);
   closing_.push_back(std::move(onClose));
   if (!Panel || !_isAnimateAppear) return FinishClosing();
   if (closing_.size() > 1 && transition_.IsRunning()) return;

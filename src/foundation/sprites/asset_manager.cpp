@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/templates.h"
 #include "foundation/frame/game_paths.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/player/user_data_manager.h"
@@ -152,6 +153,14 @@ SpritePtr AssetManager::GetSpriteBackgroundById(std::string_view id) const {
   std::string name(id);
   if (!chapterBackground.contains(name)) name.replace(0, name.find('.'), "1");
   return Require(chapterBackground, name);
+}
+
+Builder AssetManager::LoadResourcesByPath(std::string_view path) {
+  return Templates::Find(path);
+}
+
+std::vector<Builder> AssetManager::LoadResourcesAll(std::string_view path) {
+  return Templates::FindAll(path);
 }
 
 SpritePtr AssetManager::GetSprite(std::string_view assetName, std::string_view path) {

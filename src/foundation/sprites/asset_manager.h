@@ -10,6 +10,7 @@
 #include "engine/core/signal.h"
 #include "engine/resources/sprite_sheet.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"
 
 namespace lunora::inline foundation {
 
@@ -56,6 +57,8 @@ class AssetManager : public Tracked {
   SpritePtr GetSpriteBackgroundById(std::string_view id) const;
 
   /// Shipped resources by path.
+  static Builder LoadResourcesByPath(std::string_view path);
+  static std::vector<Builder> LoadResourcesAll(std::string_view path);
   static SpritePtr GetSprite(std::string_view assetName, std::string_view path);
   static std::vector<SpritePtr> GetSprites(std::string_view path);
   static std::optional<std::string> LoadResourceTextfile(std::string_view path);

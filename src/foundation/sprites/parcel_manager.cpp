@@ -35,6 +35,7 @@ Routine ParcelManager::LoadCatalog() {
   try {
     if (!reply.Ok()) throw std::runtime_error(reply.error);
     catalog_ = ReadBundleCatalog(reply.body);
+    Log::Info("{}", request.url);
     loaded = true;
   } catch (const std::exception& error) {
     Log::Error("The bundle catalogue cannot be loaded: {}", error.what());

@@ -68,6 +68,12 @@ int GetTimeStamp(Helper::DateTime time, bool atMidnight) {
   return Saturate<int>(Helper::DateTimeToUnixSeconds(time));
 }
 
+std::shared_ptr<const Texture> TextureCircleMask(const Texture& source, Vec2 centre, float radius) {
+  auto copy = std::make_shared<Texture>(source);
+  copy->masks.push_back({centre, radius});
+  return copy;
+}
+
 std::shared_ptr<const Texture> LoadPNG(const std::filesystem::path& file) {
   constexpr size_t kWidthAt = 16, kHeightAt = 20, kFieldSize = 4;
   const std::string png = Service<Storage>().Read(file).value_or("");

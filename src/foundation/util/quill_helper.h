@@ -39,6 +39,8 @@ std::string ConvertWeiToNumber(std::string_view wei);
 /// The Unix seconds of `time`, or of the midnight before it.
 int GetTimeStamp(Helper::DateTime time, bool atMidnight = false);
 
+/// A copy of the picture `source` that is transparent outside a circle, given in its pixels.
+std::shared_ptr<const Texture> TextureCircleMask(const Texture& source, Vec2 centre, float radius);
 /// The picture in a PNG file; null if it is not one.
 std::shared_ptr<const Texture> LoadPNG(const std::filesystem::path& file);
 

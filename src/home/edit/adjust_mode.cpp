@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/hud/hud_manager.h"
+#include "foundation/player/stash_utils.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
 #include "foundation/util/utils.h"
@@ -114,7 +115,7 @@ void MenuManager::CopyAdjustFurn() {
   }
 
   const Vec2 position = Grid().tempInterior->Object().WorldPosition();
-  Log::Info("Found an other furn copy : {}", copy->idUserFurn);
+  Log::Info("Found an other furn copy : {}", StashUtils::HideDeviceId(copy->idUserFurn));
   StartAdjustFurnitureSelected(copy);
   Grid().tempInterior->Object().SetWorldPosition(position + kCopyOffset);
   SetChangeColorTempFurn(placed->currentColor);

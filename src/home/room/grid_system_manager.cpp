@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/pool.h"
 #include "foundation/frame/sorting_layers.h"
+#include "foundation/player/stash_utils.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/util/utils.h"
 #include "home/room/expansion_preview.h"
@@ -127,7 +128,8 @@ void GridSystemManager::LoadFurnituresByData(const UserFurniturePtr& piece) {
   const FurniturePtr entry = piece->FurnData();
   if (!entry || !Utils::CheckLayerBelongFurnitureLayer(entry->layer)) return;
   if (listFurnitureSpawned.contains(piece->idUserFurn)) {
-    Log::Error("ERROR : GameConfig Data : {} is in the room twice", piece->idUserFurn);
+    Log::Error("ERROR : GameConfig Data : {} is in the room twice",
+               StashUtils::HideDeviceId(piece->idUserFurn));
     return;
   }
 

@@ -29,7 +29,7 @@ void AdsManager::ShowRewardAd(AdCallback callback) {
     return Toast::Show(GameAdConfig::kNotReadyMessage);
   }
 
-  callbackShowVideoReward = std::move(callback);
+  callbackShowVideoReward_ = std::move(callback);
   const AdCallback handler = [this](AdShowResult result) { CallbackVideoReward(result); };
   if (showCorvidAdsFirst ? corvids.CanShowRewarded() : !arcade.isRewardLoaded) {
     corvids.ShowRewardedAd(handler);
@@ -39,7 +39,7 @@ void AdsManager::ShowRewardAd(AdCallback callback) {
 }
 
 void AdsManager::CallbackVideoReward(AdShowResult result) {
-  const AdCallback callback = std::exchange(callbackShowVideoReward, {});
+  const AdCallback callback = std::exchange(callbackShowVideoReward_, {});
   if (callback && result == AdShowResult::Finished) callback(result);
 }
 
@@ -50,9 +50,9 @@ void AdsManager::OnApplicationPause(bool paused) {
 }
 
 void AdsManager::ShowInterstitial(Action callback, bool showCorvidBefore) {
-  callbackShowInterstitial = std::move(callback);
+  callbackShowInterstitial_ = std::move(callback);
   const Action over = [this] {
-    if (const Action waiting = std::exchange(callbackShowInterstitial, {})) waiting();
+    if (const Action waiting = std::exchange(callbackShowInterstitial_, {})) waiting();
   };
   if (!IsInterstitialDue()) return over();
 
@@ -65,12 +65,13 @@ void AdsManager::ShowInterstitial(Action callback, bool showCorvidBefore) {
   } else {
     arcade.ShowInterstitialAd(over);
   }
-  lastTimeInterAdShowed = Time::Now();
+  lastTimeInterAdShowed_ = Time::Now();
 }
 
 bool AdsManager::IsInterstitialDue() const {
-  return Time::Now() - lastTimeInterAdShowed >= GameAdConfig::MIN_TIME_SHOW_NEXT_AD &&
-         UserDataManager::Instance()->UserData.level >= GameAdConfig::MIN_LEVEL_MATCH3_SHOW_INTER_AD;
+  return Time::Now() - lastTimeInterAdShowed_ >= GameAdConfig::MIN_TIME_SHOW_NEXT_AD &&
+         UserDataManager::Instance()->UserData.level >=
+             GameAdConfig::MIN_LEVEL_MATCH3_SHOW_INTER_AD;
 }
 
 }  // namespace lunora::online

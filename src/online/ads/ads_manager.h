@@ -32,9 +32,9 @@ class AdsManager : public PersistentSingleton<AdsManager> {
   bool IsInterstitialDue() const;
 
   /// Starts below zero so that the first interstitial is due half a spacing after launch.
-  double lastTimeInterAdShowed = -50;
-  Action callbackShowInterstitial;
-  AdCallback callbackShowVideoReward;
+  double lastTimeInterAdShowed_ = -50;
+  Action callbackShowInterstitial_;
+  AdCallback callbackShowVideoReward_;
 };
 
 }  // namespace lunora::online

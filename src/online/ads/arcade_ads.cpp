@@ -30,13 +30,13 @@ void ArcadeAds::Setup() {
 }
 
 void ArcadeAds::ShowInterstitialAd(Action callback) {
-  callbackInterstitial = std::move(callback);
+  callbackInterstitial_ = std::move(callback);
   isInterLoaded = false;
   Service<ArcadeSdk>().Show(INTER_ARCADE);
 }
 
 void ArcadeAds::ShowRewardedAd(AdCallback callback) {
-  callbackRewardedAds = std::move(callback);
+  callbackRewardedAds_ = std::move(callback);
   isRewardLoaded = false;
   Service<ArcadeSdk>().Show(VIDEO_ARCADE);
 }
@@ -78,8 +78,8 @@ void ArcadeAds::OnShowComplete(const std::string& placement, Completion state) {
 
 void ArcadeAds::EndShowing(const std::string& placement, AdShowResult result) {
   Service<ArcadeSdk>().Load(placement);
-  if (placement == INTER_ARCADE && callbackInterstitial) callbackInterstitial();
-  if (placement == VIDEO_ARCADE && callbackRewardedAds) callbackRewardedAds(result);
+  if (placement == INTER_ARCADE && callbackInterstitial_) callbackInterstitial_();
+  if (placement == VIDEO_ARCADE && callbackRewardedAds_) callbackRewardedAds_(result);
 }
 
 }  // namespace lunora::online

@@ -31,8 +31,8 @@ class ArcadeAds : public PersistentSingleton<ArcadeAds>, private ArcadeListener 
   void OnShowComplete(const std::string& placement, Completion state) override;
   void EndShowing(const std::string& placement, AdShowResult result);
 
-  Action callbackInterstitial;
-  AdCallback callbackRewardedAds;
+  Action callbackInterstitial_;
+  AdCallback callbackRewardedAds_;
 };
 
 }  // namespace lunora::online

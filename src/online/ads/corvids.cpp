@@ -28,18 +28,18 @@ void Corvids::Setup() {
 }
 
 void Corvids::ShowInterstitialAd(Action callback) {
-  callbackInterAdClosed = std::move(callback);
-  if (CanShowInterstitial()) interstitialAd->Show();
+  callbackInterAdClosed_ = std::move(callback);
+  if (CanShowInterstitial()) interstitialAd_->Show();
 }
 
 void Corvids::ShowRewardedAd(AdCallback callback) {
-  if (!rewardedAd) return OnDoubleRewardAdFailedToLoad();
-  callbackRewardedAdClosed = std::move(callback);
-  rewardedAd->Show();
+  if (!rewardedAd_) return OnDoubleRewardAdFailedToLoad();
+  callbackRewardedAdClosed_ = std::move(callback);
+  rewardedAd_->Show();
 }
 
 void Corvids::LoadInterstitialAd() {
-  interstitialAd.reset();
+  interstitialAd_.reset();
   Service<CorvidSdk>().LoadInterstitial(
       GameAdConfig::INTER_CORVID(), [this](std::shared_ptr<CorvidAd> ad, const std::string& error) {
         if (ad) return HoldInterstitial(std::move(ad));
@@ -48,7 +48,7 @@ void Corvids::LoadInterstitialAd() {
 }
 
 void Corvids::LoadRewardedAd() {
-  rewardedAd.reset();
+  rewardedAd_.reset();
   Service<CorvidSdk>().LoadRewarded(
       GameAdConfig::VIDEO_CORVID(), [this](std::shared_ptr<CorvidAd> ad, const std::string& error) {
         if (ad) return HoldRewarded(std::move(ad));
@@ -60,20 +60,20 @@ void Corvids::HoldInterstitial(std::shared_ptr<CorvidAd> ad) {
   LogEvents(*ad, "Interstitial");
   ad->closed.Connect(*this, &Corvids::OnInterstitialOver);
   ad->failedToOpen.Connect(*this, [this](const std::string&) { OnInterstitialOver(); });
-  interstitialAd = std::move(ad);
+  interstitialAd_ = std::move(ad);
 }
 
 void Corvids::HoldRewarded(std::shared_ptr<CorvidAd> ad) {
   LogEvents(*ad, "Rewarded");
   ad->failedToOpen.Connect(*this, [this](const std::string&) {
-    if (callbackRewardedAdClosed) callbackRewardedAdClosed(AdShowResult::Failed);
+    if (callbackRewardedAdClosed_) callbackRewardedAdClosed_(AdShowResult::Failed);
   });
   ad->earnedReward.Connect(*this, [this](const CorvidAd::Reward& reward) {
     Log::Info("Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
-    AdsManager::Instance()->EligibleReward = callbackRewardedAdClosed;
+    AdsManager::Instance()->EligibleReward = callbackRewardedAdClosed_;
     OnDoubleRewardAdFailedToLoad();
   });
-  rewardedAd = std::move(ad);
+  rewardedAd_ = std::move(ad);
 }
 
 void Corvids::LogEvents(CorvidAd& ad, std::string_view kind) {
@@ -91,23 +91,23 @@ void Corvids::LogEvents(CorvidAd& ad, std::string_view kind) {
 }
 
 void Corvids::OnInterstitialOver() {
-  if (const Action callback = callbackInterAdClosed) callback();
+  if (const Action callback = callbackInterAdClosed_) callback();
   LoadInterstitialAd();
 }
 
 void Corvids::OnDoubleRewardAdFailedToLoad() {
-  if (numReqVideo > 0) {
+  if (numReqVideo_ > 0) {
     Toast::Show(GameAdConfig::kNotReadyMessage);
-    if (numReqVideo > kMostReloadsWaiting) return;
+    if (numReqVideo_ > kMostReloadsWaiting) return;
   }
-  ++numReqVideo;
+  ++numReqVideo_;
   StartRoutine(IEReloadRewarded());
 }
 
 Routine Corvids::IEReloadRewarded() {
   co_await RealSeconds(GameAdConfig::TIME_RELOAD_VIDEO);
   LoadRewardedAd();
-  numReqVideo = 0;
+  numReqVideo_ = 0;
 }
 
 }  // namespace lunora::online

@@ -14,8 +14,8 @@ class Corvids : public PersistentSingleton<Corvids> {
  public:
   void Setup();
 
-  bool CanShowInterstitial() const { return interstitialAd && interstitialAd->CanShowAd(); }
-  bool CanShowRewarded() const { return rewardedAd && rewardedAd->CanShowAd(); }
+  bool CanShowInterstitial() const { return interstitialAd_ && interstitialAd_->CanShowAd(); }
+  bool CanShowRewarded() const { return rewardedAd_ && rewardedAd_->CanShowAd(); }
 
   /// Calls `callback` when the ad has closed or failed to open.
   void ShowInterstitialAd(Action callback);
@@ -32,12 +32,12 @@ class Corvids : public PersistentSingleton<Corvids> {
   void OnDoubleRewardAdFailedToLoad();
   Routine IEReloadRewarded();
 
-  std::shared_ptr<CorvidAd> interstitialAd;
-  std::shared_ptr<CorvidAd> rewardedAd;
+  std::shared_ptr<CorvidAd> interstitialAd_;
+  std::shared_ptr<CorvidAd> rewardedAd_;
   /// How many reloads of the rewarded ad are waiting.
-  int numReqVideo = 0;
-  Action callbackInterAdClosed;
-  AdCallback callbackRewardedAdClosed;
+  int numReqVideo_ = 0;
+  Action callbackInterAdClosed_;
+  AdCallback callbackRewardedAdClosed_;
 };
 
 }  // namespace lunora::online

@@ -24,7 +24,7 @@ constexpr float kProgressAtRecord = 1;
 /// Sends what an earlier run could not, before the server's copy is read.
 Routine CheckLastTimeSave() {
   if (Prefs::GetInt(GameStatics::kHasLoggedInKey) == 0) {
-    Prefs::SetInt(GameStatics::kUploadSentKey, 1);
+    Prefs::SetInt(GameStatics::kUploadedKey, 1);
     Prefs::SetInt(GameStatics::kHasLoggedInKey, 1);
   } else if (!ServerRecord::IsUploaded()) {
     UserDataManager::Instance()->SetIsLogin(true);
@@ -54,7 +54,7 @@ Routine RestartHome() {
 }
 
 void DoWhenUserDataLoaded() {
-  Sounds::Instance()->PlaySound();
+  Sounds::ApplyVolumes();
   BasicTutorialManager::Instance()->Setup();
   UserDataManager::Instance()->SetIsLogin(true);
   // Were the next save cut short, its retry must not upload a record older than the server's.

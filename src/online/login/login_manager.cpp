@@ -59,6 +59,12 @@ void LoginManager::Start() {
   domainSelect->onValueChanged.Connect(*this, GameConstants::SetTypeEndpoint);
 }
 
+void LoginManager::Update() {
+  // The login begins by uploading an unsent record, which would overwrite another environment's
+  // player.
+  domainSelect->interactable = ServerRecord::IsUploaded();
+}
+
 void LoginManager::LoginGuestButtonClicked() {
   ShowLoading(true);
   Loading(kProgressAtLogin);

@@ -30,6 +30,7 @@ class LoginManager : public Singleton<LoginManager> {
  private:
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void OfferLogin();
   void ShowLoading(bool loading);
 

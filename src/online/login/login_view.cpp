@@ -29,8 +29,9 @@ void AddTwinkles(GameObject& canvas) {
 }  // namespace
 
 void BuildLoginScene(GameObject& scene) {
-  GameObject& canvas = ScreenCanvas::Create(scene, "Canvas", CanvasSorting::kScene);
+  // First, as it loads the settings that the buttons read when they start.
   auto& login = scene.AddChild("LoginManager").Add<LoginManager>();
+  GameObject& canvas = ScreenCanvas::Create(scene, "Canvas", CanvasSorting::kScene);
   Kit::Backdrop(canvas, "backdrop", "Login/backdrop");
   AddTwinkles(canvas);
   AddHeroine(canvas);

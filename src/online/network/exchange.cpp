@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/net/http.h"
-#include "engine/resources/prefs.h"
 #include "foundation/frame/environment.h"
 #include "foundation/frame/game_statics.h"
+#include "foundation/player/stash_utils.h"
 #include "foundation/time/time_helper.h"
 #include "online/network/network_manager.h"
 #include "online/network/payment_signature.h"
@@ -12,6 +12,8 @@
 
 namespace lunora::online {
 namespace {
+
+using StashUtils::HideDeviceId;
 
 constexpr char kJsonType[] = "application/json";
 constexpr char kNoReply[] =
@@ -34,20 +36,9 @@ void Sign(HttpRequest& payment) {
   payment.headers.emplace_back("X-Lunora-home-Signature", signature);
 }
 
-/// The device's id is all that it takes to log in as its player, so the log gets only its start.
-std::string ForLog(std::string text) {
-  constexpr std::size_t kLoggedLength = 6;
-  const std::string id = Prefs::GetString(GameStatics::PREFS_DEVICE_ID);
-  if (id.size() <= kLoggedLength) return text;
-  for (auto at = text.find(id); at != std::string::npos; at = text.find(id, at + 1)) {
-    text.replace(at + kLoggedLength, id.size() - kLoggedLength, "...");
-  }
-  return text;
-}
-
 Exchange Failure(const HttpResponse& response, std::string text) {
   Log::Warn("{}", response.error);
-  Log::Warn("error {}", text);
+  Log::Warn("error {}", HideDeviceId(text));
   return {false, std::move(text)};
 }
 
@@ -60,7 +51,7 @@ Task<Exchange> ExchangeGet(std::string url, bool withToken) {
 
   const HttpResponse response = co_await Http::Send(http);
   if (!response.Ok()) co_return Failure(response, response.body);
-  Log::Info("{}", ForLog(response.body));
+  Log::Info("{}", HideDeviceId(response.body));
   co_return Exchange{true, response.body};
 }
 
@@ -69,12 +60,12 @@ Task<Exchange> ExchangePost(APIRequest request, bool withToken) {
   http.body = request.body;
   if (request.url.ends_with(NetworkManager::PAYMENT_PATH())) Sign(http);
   Log::Info("POST:{}", http.url);
-  if (!request.url.ends_with(kRefreshPath)) Log::Info("{}", ForLog(request.body));
+  if (!request.url.ends_with(kRefreshPath)) Log::Info("{}", HideDeviceId(request.body));
 
   const HttpResponse response = co_await Http::Send(http);
   if (!response.Ok()) co_return Failure(response, response.body.empty() ? kNoReply : response.body);
   if (!AsksForTokens(request)) {
-    Log::Info("Response: {}", ForLog(response.body));
+    Log::Info("Response: {}", HideDeviceId(response.body));
   } else if (!Tokens::Store(response.body)) {
     co_return Exchange{false, kNoReply};
   }

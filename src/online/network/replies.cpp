@@ -44,4 +44,11 @@ std::optional<IAPPlan> ReadPurchase(std::string_view reply) {
                  [reply] { return ReadIAPPlan(EmbeddedReward(APIResponse::Data(reply))); });
 }
 
+std::optional<std::vector<std::string>> ReadPaidProducts(std::string_view reply) {
+  return TryRead("payments", [reply] {
+    return JsonRead::List(APIResponse::Data(reply).at("payments"),
+                          [](const Json& payment) { return Get<std::string>(payment, "iapId"); });
+  });
+}
+
 }  // namespace lunora::online

@@ -18,4 +18,7 @@ std::optional<std::vector<RankRewardNotification>> ReadNotifications(std::string
 /// What a confirmed payment grants.
 std::optional<IAPPlan> ReadPurchase(std::string_view reply);
 
+/// The product of each payment in a list of them.
+std::optional<std::vector<std::string>> ReadPaidProducts(std::string_view reply);
+
 }  // namespace lunora::online

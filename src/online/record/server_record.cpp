@@ -1,7 +1,9 @@
 #include "online/record/server_record.h"
 
+#include <algorithm>
 #include "engine/core/log.h"
 #include "engine/resources/prefs.h"
+#include "foundation/config/game_data_manager.h"
 #include "foundation/frame/environment.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/player/stash_utils.h"
@@ -18,14 +20,14 @@ constexpr char kUploadEndpointKey[] = "uploadEndpoint";
 
 /// Goes to the disk at once: the app may be killed before the frame ends.
 void SetUploaded(bool uploaded) {
-  Prefs::SetInt(GameStatics::kUploadSentKey, uploaded ? 1 : 0);
+  Prefs::SetInt(GameStatics::kUploadedKey, uploaded ? 1 : 0);
   Prefs::Save();
 }
 
 }  // namespace
 
 bool ServerRecord::IsUploaded() {
-  return Prefs::GetInt(GameStatics::kUploadSentKey) != 0;
+  return Prefs::GetInt(GameStatics::kUploadedKey) != 0;
 }
 
 void ServerRecord::SelectEnvironmentOfUnsentRecord() {
@@ -69,6 +71,16 @@ bool ServerRecord::IAPReward(std::string_view data, const std::string& transacti
   player.AddFurnitureReward(plan->furniture);
   player.UserData.grantedPayments.push_back(transactionId);
   return true;
+}
+
+void ServerRecord::GetListPayment(std::string_view data) {
+  const auto paid = ReadPaidProducts(data);
+  if (!paid) return;
+  for (IAPPlan& plan : GameDataManager::Instance()->GameConfigData.listPlan) {
+    const bool onceOnly =
+        plan.iapId.find("offer") != std::string::npos && plan.iapId != GameStatics::HEART_OFFER;
+    if (onceOnly && std::ranges::count(*paid, plan.iapId) > 0) plan.isBought = true;
+  }
 }
 
 void ServerRecord::OnApplicationPause(bool paused) {

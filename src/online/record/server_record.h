@@ -35,6 +35,8 @@ class ServerRecord : public Singleton<ServerRecord> {
 
   /// Grants the reward in the reply to the payment `transactionId`, and tells whether it could.
   bool IAPReward(std::string_view data, const std::string& transactionId);
+  /// Marks the offers in a list of payments as bought, except the hearts, which can be had again.
+  static void GetListPayment(std::string_view data);
 
  private:
   void OnApplicationPause(bool paused) override;

@@ -1,8 +1,6 @@
 #include "platform/desktop/desktop_system.h"
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <unistd.h>
 
 #include <array>
@@ -35,16 +33,6 @@ std::string DesktopSystem::DeviceName() const {
 
 std::string DesktopSystem::AppVersion() const {
   return LUNORA_VERSION;
-}
-
-bool DesktopSystem::IsNetworkReachable() const {
-  ifaddrs* first = nullptr;
-  if (localBackend_ || getifaddrs(&first) != 0) return true;
-  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> interfaces(first, freeifaddrs);
-  for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-    if ((entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING) return true;
-  }
-  return false;
 }
 
 void DesktopSystem::SetClipboard(const std::string& text) {

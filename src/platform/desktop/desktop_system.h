@@ -7,21 +7,16 @@ namespace lunora::platform {
 /// A Linux desktop.
 class DesktopSystem : public System {
  public:
-  /// With `localBackend` the game needs no network but this machine's own.
-  explicit DesktopSystem(bool localBackend) : localBackend_(localBackend) {}
-
   /// A random id that is kept in the data folder, so that it tells nothing about the machine.
   std::string DeviceId() override;
   std::string DeviceName() const override;
   std::string AppVersion() const override;
-  bool IsNetworkReachable() const override;
 
   void SetClipboard(const std::string& text) override;
   void OpenLink(const std::string& url) override;
   void Vibrate() override;
 
  private:
-  bool localBackend_;
   std::string deviceId_;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/device/clock.h"
 
 namespace lunora::platform {
@@ -9,14 +7,8 @@ namespace lunora::platform {
 /// The operating system's clocks.
 class SystemClock : public Clock {
  public:
-  double SteadySeconds() const override { return SecondsOn<std::chrono::steady_clock>(); }
-  double UnixSeconds() const override { return SecondsOn<std::chrono::system_clock>(); }
-
- private:
-  template <class Source>
-  static double SecondsOn() {
-    return std::chrono::duration<double>(Source::now().time_since_epoch()).count();
-  }
+  double SteadySeconds() const override;
+  double UnixSeconds() const override;
 };
 
 }  // namespace lunora::platform

@@ -14,7 +14,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
-constexpr int kMusicFadeMilliseconds = 600;
+constexpr int kFadeInMilliseconds = 600;
+constexpr int kFadeOutMilliseconds = 100;
 /// Several clips at once would otherwise add up to more than the device can play.
 constexpr float kHeadroom = 0.7f;
 
@@ -53,12 +54,13 @@ class SdlSpeaker : public Speaker {
   }
 
   void LoopMusic(const std::filesystem::path& file) override {
-    StopMusic();
+    // Freeing a tune that is still fading out would wait for its end.
+    Mix_HaltMusic();
     music_.reset(Loaded(Mix_LoadMUS(file.c_str()), file));
-    if (music_) Mix_FadeInMusic(music_.get(), -1, kMusicFadeMilliseconds);
+    if (music_) Mix_FadeInMusic(music_.get(), -1, kFadeInMilliseconds);
   }
 
-  void StopMusic() override { Mix_HaltMusic(); }
+  void StopMusic() override { Mix_FadeOutMusic(kFadeOutMilliseconds); }
   void SetMusicVolume(float volume) override { Mix_VolumeMusic(ToMixer(volume)); }
 
   void SetPaused(bool paused) override {

@@ -25,6 +25,18 @@ void UploadCoverage(const Texture& texture, SDL_Texture& copy) {
                     texture.size.x * static_cast<int>(sizeof(SDL_Color)));
 }
 
+SdlPtr<SDL_Surface> Masked(SDL_Surface& picture, const Texture::Circle& mask) {
+  SdlPtr<SDL_Surface> masked(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_RGBA32, 0));
+  if (!masked) return nullptr;
+  auto* pixel = static_cast<SDL_Color*>(masked->pixels);
+  for (int y = 0; y < masked->h; ++y) {
+    for (int x = 0; x < masked->w; ++x, ++pixel) {
+      if (glm::distance(glm::vec2(x, y) + 0.5f, mask.centre) > mask.radius) pixel->a = 0;
+    }
+  }
+  return masked;
+}
+
 }  // namespace
 
 SdlPtr<SDL_Surface> DecodeTexture(const Texture& texture) {
@@ -38,6 +50,9 @@ SdlPtr<SDL_Surface> DecodeTexture(const Texture& texture) {
                SDL_GetError());
   }
   if (source) SDL_RWclose(source);
+  for (const Texture::Circle& mask : texture.masks) {
+    if (surface) surface = Masked(*surface, mask);
+  }
   return surface;
 }
 

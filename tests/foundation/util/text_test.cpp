@@ -6,6 +6,7 @@
 #include "foundation/time/time_helper.h"
 #include "foundation/util/currency_helper.h"
 #include "foundation/util/helper.h"
+#include "foundation/util/quill_helper.h"
 #include "foundation/util/utils.h"
 
 namespace lunora {
@@ -37,7 +38,10 @@ TEST(Text, OfTimes) {
                {Helper::TimeFormat(100 * 3600), "100:00:00"},
                {TimeHelper::ConverSecondtoDate2(245), "4:05"},
                {TimeHelper::ConverSecondtoDate4(3659), "1h"},
-               {TimeHelper::ConverSecondtoDate4(2 * 86400 + 3840), "2d:01h:04m"}});
+               {TimeHelper::ConverSecondtoDate4(2 * 86400 + 3840), "2d:01h:04m"},
+               {QuillHelper::ConvertSecondToTime(245, true), "04m 05s"},
+               {QuillHelper::ConvertSecondToTime(3840, true), "1h 04m"},
+               {QuillHelper::ConvertSecondToTime(3600, false), "1h 00m 00s"}});
 }
 
 TEST(Text, OfSpriteKeysAndBase64) {
