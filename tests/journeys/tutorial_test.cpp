@@ -2,11 +2,14 @@
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
+#include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
 #include "journeys/journey.h"
 #include "match3/level/level_manager.h"
+#include "match3/popups/popup_win.h"
 #include "playtest/bot/board_hands.h"
 #include "playtest/screen_probe.h"
+#include "tutorial/flow/step_rules.h"
 #include "tutorial/overlay/speech.h"
 
 namespace lunora::playtest {
@@ -140,6 +143,21 @@ TEST_F(Tutorial, LosingTheLastLifeOnTheFirstLevelStillLeadsToTheEnd) {
   EXPECT_EQ(Record().lives, 0);
   FollowUntil(IsOver);
   ExpectBedInRoom();
+}
+
+TEST_F(Tutorial, TheButtonOfAnEarlierStepEndsNoLaterOne) {
+  FollowTo(TaskReconstructFinish, "TutorialStep");
+  const home::MenuManager& menu = *home::MenuManager::Instance();
+  menu.shopBtn->onClick();
+  menu.buttonPopupInventory->onClick();
+  Run("wait 0.5");
+  EXPECT_EQ(Step(), TaskReconstructFinish);
+}
+
+TEST_F(Tutorial, TheLeastThatTheFirstLevelPaysBuysTheBed) {
+  FollowTo(Welcome, "TutorialStep");
+  Record().gold = match3::GoldForWin(/*level=*/1, /*moveLeft=*/0);
+  EXPECT_TRUE(tutorial::CanBuyFirstBed());
 }
 
 TEST_F(Tutorial, AMonkeyCannotDerailIt) {

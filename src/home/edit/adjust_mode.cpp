@@ -89,8 +89,12 @@ void MenuManager::ConfirmAdjustFurn() {
 void MenuManager::CancelAdjustFurn() {
   if (isOnExpand_) return ExitExpandMode();
   if (BasicTutorialManager::Instance()->isOnTutorial) return;
-  if (adjusted_) adjusted_->currentRotation = initialRotation_;
+  UndoRotation();
   FinishAdjusting();
+}
+
+void MenuManager::UndoRotation() {
+  if (adjusted_) adjusted_->currentRotation = initialRotation_;
 }
 
 void MenuManager::RemoveAdjustFurn() {

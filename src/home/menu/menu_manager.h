@@ -88,6 +88,8 @@ class MenuManager : public Singleton<MenuManager> {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  /// The save must not hold a piece turned on the cells that it took unturned.
+  void OnApplicationQuit() override { UndoRotation(); }
   Routine IECheckPopup();
   void LoadAsset(bool loading);
 
@@ -96,6 +98,7 @@ class MenuManager : public Singleton<MenuManager> {
   void SetupExitAdjustFurn(bool isHoldingFurn);
   /// Back to the main menu, with the adjusted piece wherever its record now says.
   void FinishAdjusting();
+  void UndoRotation();
   void ShowAdjustFurnitureUI();
   void LoadInteriorByLayerOfTemp(FurnitureLayer layer);
   void ConfirmExpansion();

@@ -16,7 +16,8 @@ TEST_F(Decorating, ARoomIsFoundAsItWasLeft) {
     Press(control);
   }
   MoveTo(-5, -10);
-  for (const char* control : {"rotationTempFurnButton", "Color B", "CopyAdjustFurn"}) Press(control);
+  for (const char* control : {"rotationTempFurnButton", "Color B", "CopyAdjustFurn"})
+    Press(control);
   EXPECT_FALSE(CanPress(kConfirm)) << "the copy overlaps the first bed";
   MoveTo(-13, -5);
   Press("CopyAdjustFurn");
@@ -52,8 +53,10 @@ TEST_F(Decorating, AHoldPicksTheTopmostPictureAndTheSameFingerDragsIt) {
   Player().Hold(At(-8, -8, 0.6F), 0.3);
   EXPECT_EQ(Carried(), "") << "too short";
   const std::pair<Vec2, std::string> picks[] = {
-      {At(-8, -8, 0.6F), "cottage.stool"}, {At(-6, -8), "cottage.rug"},
-      {At(-11, -11), "cottage.floor"},     {At(-12, -11), ""},
+      {At(-8, -8, 0.6F), "cottage.stool"},
+      {At(-6, -8), "cottage.rug"},
+      {At(-11, -11), "cottage.floor"},
+      {At(-12, -11), ""},
       {At(-5, 4), ""},
   };
   for (const auto& [point, id] : picks) {
@@ -87,8 +90,12 @@ TEST_F(Decorating, AWallPieceTurnsToItsWallAndFitsOnlyThere) {
     int x, y;
     bool fits;
   };
-  for (const Case spot : {Case{-11, 3, true}, {-8, -8, false}, {-6, 2, false}, {-7, 7, false},
-                          {2, 0, false}, {4, -7, true}}) {
+  for (const Case spot : {Case{-11, 3, true},
+                          {-8, -8, false},
+                          {-6, 2, false},
+                          {-7, 7, false},
+                          {2, 0, false},
+                          {4, -7, true}}) {
     MoveTo(spot.x, spot.y);
     EXPECT_EQ(CanPress(kConfirm), spot.fits) << spot.x << ":" << spot.y;
   }
@@ -104,7 +111,8 @@ TEST_F(Decorating, NoButtonLosesThePieceThatTheBackKeyHasDropped) {
     PickUp(At(-6, -6));
     Press("rotationTempFurnButton");
     Player().Press("Escape");
-    for (const char* control : {"rotationTempFurnButton", "Color C", "CopyAdjustFurn"}) Press(control);
+    for (const char* control : {"rotationTempFurnButton", "Color C", "CopyAdjustFurn"})
+      Press(control);
     Press(exit);
 
     const bool stays = exit != "RemoveAdjustFurn";
@@ -113,6 +121,14 @@ TEST_F(Decorating, NoButtonLosesThePieceThatTheBackKeyHasDropped) {
     EXPECT_EQ(Grid().listFurnitureSpawned.size(), stays ? 1 : 0) << exit;
     EXPECT_EQ(bed->currentRotation, stays ? 1 : 2) << exit;
   }
+}
+
+TEST_F(Decorating, APieceThatIsTurnedButNotPutDownIsSavedAsItStood) {
+  Furnish("cottage.bed", -8, -8);
+  PickUp(At(-6, -6));
+  Press("rotationTempFurnButton");
+  Restart();
+  EXPECT_EQ(User().UserData.listFurniture.at(0)->currentRotation, 1);
 }
 
 TEST_F(Decorating, EveryCornerOfTheLargestRoomCanBeSeenCloseUp) {
