@@ -151,6 +151,7 @@ void Driver::Press(std::string key) {
   Fingers().KeyDown(key);
   Frame();
   Fingers().KeyUp(key);
+  Frame();
 }
 
 void Driver::Type(std::string_view text) {

@@ -57,6 +57,10 @@ bool KeyDown(std::string_view key) {
   return std::ranges::find(keys, key) != keys.end();
 }
 
+bool KeyUp(std::string_view key) {
+  return std::ranges::count(State().Current().releasedKeys, key) > 0;
+}
+
 bool KeyHeld(std::string_view key) {
   return State().IsHeld(key) || KeyDown(key);
 }

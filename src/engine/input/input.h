@@ -48,6 +48,7 @@ float Pinch();
 
 bool KeyDown(std::string_view key);
 bool KeyHeld(std::string_view key);
+bool KeyUp(std::string_view key);
 /// The text typed in this frame, as UTF-8.
 const std::string& Typed();
 

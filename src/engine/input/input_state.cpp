@@ -10,6 +10,10 @@ void InputState::KeyDown(std::string key) {
   coming_.keys.push_back(std::move(key));
 }
 
+void InputState::KeyUp(const std::string& key) {
+  if (held_.erase(key) > 0) coming_.releasedKeys.push_back(key);
+}
+
 void InputState::ReleaseAll() {
   queue_.clear();
   for (const Touch& touch : touches_) FingerUp(touch.id, touch.position);

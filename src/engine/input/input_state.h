@@ -20,7 +20,7 @@ class InputState {
   /// Notches away from the user.
   void Wheel(float notches) { coming_.wheel += notches; }
   void KeyDown(std::string key);
-  void KeyUp(const std::string& key) { held_.erase(key); }
+  void KeyUp(const std::string& key);
   void Type(std::string_view text) { coming_.typed += text; }
   /// Lets go of everything, as when the window loses focus.
   void ReleaseAll();
@@ -31,6 +31,7 @@ class InputState {
   /// What happened in one frame, apart from touches.
   struct Events {
     std::vector<std::string> keys;
+    std::vector<std::string> releasedKeys;
     std::string typed;
     float wheel = 0;
     std::optional<Vec2> hover;

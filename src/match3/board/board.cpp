@@ -1,5 +1,6 @@
 #include "match3/board/board.h"
 
+#include "engine/core/random.h"
 #include "match3/board/item.h"
 #include "match3/board/square.h"
 
@@ -31,6 +32,20 @@ std::vector<Item*> Board::GetPlainItems() const {
   std::vector<Item*> items = GetItems();
   std::erase_if(items, [](const Item* item) { return !item->IsPlain(); });
   return items;
+}
+
+std::vector<Item*> Board::GetAllExtaItems() const {
+  std::vector<Item*> items = GetItems();
+  std::erase_if(items, [](const Item* item) { return item->currentType == ItemsTypes::NONE; });
+  return items;
+}
+
+Item* Board::GetRandomItem(bool onlyNone) const {
+  std::vector<Item*> items = onlyNone ? GetPlainItems() : GetItems();
+  std::erase_if(items, [](const Item* item) {
+    return item->destroying || item->IsIngredient() || item->currentType == ItemsTypes::RAINBOW;
+  });
+  return items.empty() ? nullptr : Random::Pick(items);
 }
 
 std::vector<Item*> Board::AllPieces() const {

@@ -25,6 +25,11 @@ class Board {
   std::vector<Item*> GetItems(const GridPositions& area) const;
   /// Those of them that have a colour and nothing else in store.
   std::vector<Item*> GetPlainItems() const;
+  /// The specials and the ingredients.
+  std::vector<Item*> GetAllExtaItems() const;
+  /// A plain piece, or without `onlyNone` any that a blast can take and that is no rainbow. Null
+  /// when there is none.
+  Item* GetRandomItem(bool onlyNone) const;
   /// Every piece, with those that have left their cells to be destroyed.
   std::vector<Item*> AllPieces() const;
 

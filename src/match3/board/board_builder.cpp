@@ -89,8 +89,9 @@ void AnimateField(GameObject& field, Vec2 rest) {
 void GenerateLevel(LevelManager& level) {
   const GridSize size = level.levelSquaresFile;
   level.board.squaresArray = Grid<Ref<Square>>(size);
-  for (const GridPos pos : size.RowByRow())
+  for (const GridPos pos : size.RowByRow()) {
     level.board.squaresArray[pos] = CreateSquare(level, pos);
+  }
   CreateFrameRing(level);
 
   Vec2 rest = Vec2(-size.maxCols, size.maxRows) / kCellsPerUnit;

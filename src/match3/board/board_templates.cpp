@@ -1,6 +1,6 @@
 #include "match3/board/board_templates.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "engine/motion/animator.h"
 #include "engine/resources/resources.h"
@@ -13,8 +13,7 @@
 namespace lunora::match3 {
 namespace {
 
-// Indexed by colour and by `ItemsTypes`.
-constexpr std::array kColorNames{"heart", "cube", "diamond", "yarn", "leaf", "triangle"};
+// Indexed by `ItemsTypes`.
 constexpr std::array kSpecialNames{"",     "rocket_horizontal", "rocket_vertical",
                                    "bomb", "rainbow",           "plane"};
 
@@ -37,7 +36,7 @@ SpritePtr ColorSprite(int color) {
 }
 
 SpritePtr SpecialSprite(ItemsTypes type) {
-  return GoalIconSprite(kSpecialNames.at(static_cast<size_t>(type)));
+  return GoalIconSprite(kSpecialNames.at(static_cast<std::size_t>(type)));
 }
 
 SpritePtr GoalIconSprite(std::string_view icon) {

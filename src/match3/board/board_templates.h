@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/render/sprite.h"
@@ -28,6 +29,9 @@ inline constexpr Sorting kPlaneTrail{SortingLayer::Default, 31};
 inline constexpr Sorting kPlane{SortingLayer::Default, 32};
 inline constexpr Sorting kCollected{SortingLayer::UI, 1};
 }  // namespace BoardSorting
+
+/// What the sprites of each colour are named after.
+inline constexpr std::array kColorNames{"heart", "cube", "diamond", "yarn", "leaf", "triangle"};
 
 /// The scale at which a piece's sprite fills one cell.
 inline constexpr float kPieceScale = 0.6f;

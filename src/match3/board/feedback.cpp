@@ -17,13 +17,9 @@ GameObject* ShowMotionBlur(SpritePtr picture, bool isVertical, Vec2 at, float se
   return blur;
 }
 
-void Pulse() {
-  HapticManager::Instance()->Vibrate();
-}
-
 void PlayWithPulse(Sound sound) {
   SoundBase::Play(sound);
-  Pulse();
+  HapticManager::Instance()->Vibrate();
 }
 
 float Scatter(float min, float max) {

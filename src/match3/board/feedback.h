@@ -14,7 +14,6 @@ GameObject* ShowEffect(Effect effect, Vec2 at, float seconds);
 /// The same for the smeared picture of a piece in a hurry.
 GameObject* ShowMotionBlur(SpritePtr picture, bool isVertical, Vec2 at, float seconds);
 
-void Pulse();
 void PlayWithPulse(Sound sound);
 
 /// A random number for what is only seen.

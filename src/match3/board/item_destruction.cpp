@@ -14,8 +14,6 @@ namespace {
 
 using GameStatics::vfxWait;
 
-/// The cart starts this far left of the middle.
-constexpr float kCartStart = 5;
 constexpr float kCartSecondsPerUnit = 0.05f;
 
 constexpr float kBurstEffectSeconds = 1;
@@ -52,7 +50,7 @@ void Item::LeaveCell() {
 
 Routine Item::IEDestroy(Hit hit) {
   if (hit.delay > 0) co_await Seconds(hit.delay);
-  const float travel = hit.exploding ? (WorldPosition().x + kCartStart) * kCartSecondsPerUnit
+  const float travel = hit.exploding ? (WorldPosition().x - Hit::kCartStartX) * kCartSecondsPerUnit
                                      : hit.TravelTime(WorldPosition());
   if (travel > 0) co_await Seconds(travel);
   co_await IEWindUp(hit.isPlane);
@@ -109,7 +107,7 @@ void Item::CollectTimeBonus() {
   timeBonus_->Get<Animator>()->Play("5secfly");
   timeBonus_->Destroy(kTimeBonusFlight);
   LevelManager& level = LevelManager::THIS();
-  if (level.IsPlaying()) level.Limit += kTimeBonusSeconds;
+  if (level.IsPlaying()) level.AddToLimit(kTimeBonusSeconds);
 }
 
 void Item::LeaveSuccessor() {

@@ -31,8 +31,8 @@ Clip& DefinePoses(Animator& animator, std::string name, GameObject& picture,
   keys.reserve(poses.size());
   for (const Pose& pose : poses) keys.push_back({pose.time, static_cast<float>(keys.size())});
   const auto apply = [&picture, poses = std::move(poses)](float index) {
-    const Pose& from = poses[static_cast<size_t>(index)];
-    const Pose& to = poses[std::min(static_cast<size_t>(index) + 1, poses.size() - 1)];
+    const Pose& from = poses[static_cast<std::size_t>(index)];
+    const Pose& to = poses[std::min(static_cast<std::size_t>(index) + 1, poses.size() - 1)];
     const float blend = glm::fract(index);
     const float squash = Lerp(from.squash, to.squash, blend);
     picture.scale = Vec2(1 + squash, 1 - squash) * Lerp(from.size, to.size, blend);

@@ -57,7 +57,7 @@ Routine Square::IEDamage(Hit hit) {
   }
   if (!IsHaveDestroybleObstacle()) {
     const Grid<Ref<Square>>& squares = LevelManager::THIS().board.squaresArray;
-    for (const GridPos side : squares.Neighbors(pos)) {
+    for (const GridPos side : squares.GetAllNeighbors(pos)) {
       if (squares[side]->IsHaveDestroybleObstacle()) squares[side]->DestroyBlock();
     }
   }

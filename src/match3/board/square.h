@@ -13,6 +13,9 @@ class Item;
 
 /// What strikes a cell or a piece. The default is a plain match.
 struct Hit {
+  /// Where in the world the cart sets off.
+  static constexpr float kCartStartX = -5;
+
   /// The origin of a blast, in the world: it reaches farther things later.
   std::optional<Vec2> explodePos;
   /// The magnet that pulls the piece in.

@@ -8,11 +8,11 @@
 namespace lunora::match3 {
 
 const BoostProduct& BoostShop::Product() const {
-  return boostProducts.at(static_cast<std::size_t>(boostType));
+  return boostProducts.at(static_cast<std::size_t>(boostType_));
 }
 
 void BoostShop::SetBoost(BoostType type) {
-  boostType = type;
+  boostType_ = type;
   const BoostProduct& product = Product();
   title->text = product.title;
   icon->sprite = product.icon;
@@ -28,7 +28,7 @@ void BoostShop::SetBoost(BoostType type) {
 
 void BoostShop::BuyBoost(std::size_t option) {
   if (!Object().Get<AnimationManager>()->BuyBoost(Product().GemPrices.at(option))) return;
-  LevelManager::THIS().boosters->Credit(boostType, Product().count.at(option));
+  LevelManager::THIS().boosters->Credit(boostType_, Product().count.at(option));
 }
 
 }  // namespace lunora::match3

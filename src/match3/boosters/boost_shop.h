@@ -46,7 +46,7 @@ class BoostShop : public Component {
  private:
   const BoostProduct& Product() const;
 
-  BoostType boostType = BoostType::Hammer;
+  BoostType boostType_ = BoostType::Hammer;
 };
 
 /// Adds the panel, hidden, to `canvas`.

@@ -14,7 +14,7 @@ void BoosterControl::SetActivatedBoost(Ref<BoosterItem> booster) {
   // A reshuffle would take away the pieces that the turn is waiting for.
   if (isShuffle && !LevelManager::THIS().turn->IsSettled()) return;
 
-  activatedBoost = booster;
+  activatedBoost_ = booster;
   if (!booster) return UnLockBoosts();
   LockBoosts();
   if (!isShuffle) return;
@@ -24,7 +24,7 @@ void BoosterControl::SetActivatedBoost(Ref<BoosterItem> booster) {
 
 void BoosterControl::LockBoosts() {
   for (const Ref<BoosterItem>& booster : InGameBoosts) {
-    if (booster != activatedBoost) booster->LockBoost();
+    if (booster != activatedBoost_) booster->LockBoost();
   }
 }
 
@@ -33,8 +33,8 @@ void BoosterControl::UnLockBoosts() {
 }
 
 bool BoosterControl::UseOn(Item& piece) {
-  if (!activatedBoost) return false;
-  switch (activatedBoost->type) {
+  if (!activatedBoost_) return false;
+  switch (activatedBoost_->type) {
     case BoostType::Hammer:
       if (piece.currentType == ItemsTypes::RAINBOW || piece.IsIngredient()) return false;
       SwingHammer(piece);
@@ -53,7 +53,7 @@ bool BoosterControl::UseOn(Item& piece) {
 }
 
 void BoosterControl::SpendArmed() {
-  activatedBoost->UseBoost();
+  activatedBoost_->UseBoost();
   SetActivatedBoost(nullptr);
 }
 
@@ -62,7 +62,7 @@ void BoosterControl::Credit(BoostType type, int count) {
   if (!player.UserData.FindBooster(type)) player.UserData.boosterData.push_back({type, 0});
   player.AddReward({{RewardGroupType::Booster, static_cast<int>(type), count}});
   for (const Ref<BoosterItem>& booster : InGameBoosts) booster->ShowCount();
-  if (!activatedBoost) UnLockBoosts();
+  if (!activatedBoost_) UnLockBoosts();
 }
 
 }  // namespace lunora::match3

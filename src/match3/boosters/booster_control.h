@@ -16,7 +16,7 @@ class BoosterControl : public Component {
   std::vector<Ref<BoosterItem>> InGameBoosts;
 
   /// Empty while none is armed.
-  Ref<BoosterItem> ActivatedBoost() const { return activatedBoost; }
+  Ref<BoosterItem> ActivatedBoost() const { return activatedBoost_; }
   /// Arms `booster` and locks the rest, or with none unlocks all. The shuffle fires at once, unless
   /// a turn is under way, and never stays armed.
   void SetActivatedBoost(Ref<BoosterItem> booster);
@@ -30,10 +30,9 @@ class BoosterControl : public Component {
   void Credit(BoostType type, int count);
 
  private:
-  void Start() override { UnLockBoosts(); }
   void SpendArmed();
 
-  Ref<BoosterItem> activatedBoost;
+  Ref<BoosterItem> activatedBoost_;
 };
 
 }  // namespace lunora::match3

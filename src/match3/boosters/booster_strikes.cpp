@@ -1,8 +1,6 @@
 #include "match3/boosters/booster_strikes.h"
 
-#include "foundation/audio/haptic_manager.h"
-#include "match3/effects/effect_manager.h"
-#include "match3/effects/sound_base.h"
+#include "match3/board/feedback.h"
 #include "match3/level/level_manager.h"
 #include "match3/specials/blasts.h"
 #include "match3/turn/board_filler.h"
@@ -23,12 +21,7 @@ constexpr Timing kMagnet{1, 1.5f};
 constexpr float kWandSeconds = 5;
 
 const Vec2 kHammerOffset{1.6f, 0.5f};
-constexpr float kCartStartX = -5;
 constexpr float kCartLift = 0.5f;
-
-GameObject* ShowEffect(Effect effect, Vec2 position, float seconds) {
-  return EffectManager::Instance()->EnableEffect(effect, position, true, seconds);
-}
 
 /// Blocks the board, runs `strike` after `seconds`, and lets the cascade follow.
 void StrikeAfter(float seconds, Action strike) {
@@ -47,14 +40,13 @@ void SwingHammer(const Item& piece) {
   ShowEffect(Effect::VFX_Game_Hammer, piece.WorldPosition() + kHammerOffset, kHammer.effect);
   StrikeAfter(kHammer.strike, [square = piece.square] {
     if (square->item) square->item->DestroyItem();
-    SoundBase::Play(Sound::hammerStrike);
-    HapticManager::Instance()->Vibrate();
+    PlayWithPulse(Sound::hammerStrike);
   });
 }
 
 void RollCart(Item& piece) {
   SoundBase::Play(Sound::cartGetReady);
-  ShowEffect(Effect::VFX_Game_Cart, {kCartStartX, piece.WorldPosition().y + kCartLift},
+  ShowEffect(Effect::VFX_Game_Cart, {Hit::kCartStartX, piece.WorldPosition().y + kCartLift},
              kCart.effect);
   StrikeAfter(kCart.strike, [from = Ref(piece)] {
     SoundBase::Play(Sound::cartGo);

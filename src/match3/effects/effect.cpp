@@ -39,12 +39,12 @@ constexpr std::array kNames = {"VFX_Game_Normal_Heart",
                                "Electric_01",
                                "VFX_Game_Merge_Grid",
                                "VFX_Game_Shuffle_Item"};
-static_assert(kNames.size() == static_cast<size_t>(Effect::VFX_Game_Shuffle_Item) + 1);
+static_assert(kNames.size() == static_cast<std::size_t>(Effect::VFX_Game_Shuffle_Item) + 1);
 
 }  // namespace
 
 std::string EffectPath(Effect effect) {
-  return fmt::format(GamePaths::PATH_EFFECTS, kNames.at(static_cast<size_t>(effect)));
+  return fmt::format(GamePaths::PATH_EFFECTS, kNames.at(static_cast<std::size_t>(effect)));
 }
 
 }  // namespace lunora::match3

@@ -47,10 +47,10 @@ constexpr std::array kClipNames = {"click",
                                    "wrongMatch",
                                    "noMatchPossible",
                                    "comboSounds"};
-static_assert(kClipNames.size() == static_cast<size_t>(Sound::comboSounds) + 1);
+static_assert(kClipNames.size() == static_cast<std::size_t>(Sound::comboSounds) + 1);
 
 std::string_view ClipName(Sound sound) {
-  return kClipNames.at(static_cast<size_t>(sound));
+  return kClipNames.at(static_cast<std::size_t>(sound));
 }
 
 }  // namespace

@@ -90,8 +90,7 @@ void InitScript::OnApplicationPause(bool paused) {
 
 void InitScript::Update() {
   if (!Service<Settings>().debugKeys) return;
-  const bool wasHeld = std::exchange(starKeyHeld_, Input::KeyHeld("U"));
-  if (wasHeld && !starKeyHeld_ && Input::KeyHeld("Left Ctrl")) GiveEveryLevelAStar();
+  if (Input::KeyUp("U") && Input::KeyHeld("Left Ctrl")) GiveEveryLevelAStar();
 }
 
 void InitScript::GrantFirstLaunch() {

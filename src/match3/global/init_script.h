@@ -48,8 +48,6 @@ class InitScript : public Singleton<InitScript> {
   void Update() override;
   void GrantFirstLaunch();
   void Store();
-
-  bool starKeyHeld_ = false;
 };
 
 }  // namespace lunora::match3

@@ -10,7 +10,7 @@ std::string_view ToString(GameState state) {
       "GameOver",     "Pause",          "PreWinAnimations", "Win",
       "WaitForPopup", "WaitAfterClose", "BlockedGame",      "Tutorial",
       "PreTutorial",  "WaitForPotion",  "PreFailed",        "RegenLevel"};
-  return kNames.at(static_cast<size_t>(state));
+  return kNames.at(static_cast<std::size_t>(state));
 }
 
 }  // namespace lunora::match3

@@ -17,6 +17,8 @@ constexpr float kPullTravelSeconds = 0.25f;
 constexpr float kFlightScale = 0.5f;
 /// The length of a flight's curves, which are run through at about half speed.
 constexpr float kFlightTime = 0.5f;
+constexpr float kSlowestFlight = 0.4f;
+constexpr float kFastestFlight = 0.6f;
 
 void PullIntoMagnet(const SpriteRenderer& picture, const GameObject& magnet) {
   const Vec2 at = picture.Object().WorldPosition();
@@ -40,7 +42,7 @@ void StartAnimateIngredient(SpritePtr sprite, Vec2 from, Ref<TargetIcon> icon) {
   const auto fly = [&copy, x, y](float time) {
     copy.position = {Sample(x, time), Sample(y, time)};
   };
-  Tweens::Value(copy, 0, kFlightTime, kFlightTime / Scatter(0.4f, 0.6f), fly)
+  Tweens::Value(copy, 0, kFlightTime, kFlightTime / Scatter(kSlowestFlight, kFastestFlight), fly)
       .With(Ease::Linear)
       .Then([&copy, icon] {
         copy.Destroy();
@@ -55,7 +57,7 @@ void CheckCollectedTarget(const Collected& thing, const SpriteRenderer& picture,
                           Ref<GameObject> magnet) {
   if (magnet) PullIntoMagnet(picture, *magnet);
   LevelManager& level = LevelManager::THIS();
-  for (size_t index = 0; index < level.targetObject.size(); ++index) {
+  for (std::size_t index = 0; index < level.targetObject.size(); ++index) {
     TargetObject& goal = level.targetObject[index];
     if (goal.Done() || !goal.SetOff(thing, 1, level.Score)) continue;
     TargetIcon* guiObj = TargetsGroup::GuiObj(index);

@@ -15,7 +15,7 @@ namespace lunora::match3::LevelDebugger {
 namespace {
 
 constexpr char kMapName[] = "levelstate.txt.txt";
-constexpr size_t kMapEntries = 99;
+constexpr std::size_t kMapEntries = 99;
 
 std::filesystem::path SavedMap() {
   return Service<Storage>().DataFolder() / "PebbleGrove/Resources" / kMapName;

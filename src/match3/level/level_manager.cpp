@@ -8,6 +8,7 @@
 #include "foundation/player/user_data_manager.h"
 #include "foundation/popups/toast.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
+#include "foundation/util/saturate.h"
 #include "match3/board/board_builder.h"
 #include "match3/boosters/booster_control.h"
 #include "match3/effects/sound_base.h"
@@ -18,6 +19,7 @@
 #include "match3/level/level_records.h"
 #include "match3/level/level_source.h"
 #include "match3/level/pre_win_bonus.h"
+#include "match3/popups/popup_confirm_quit.h"
 #include "match3/popups/popup_lose.h"
 #include "match3/popups/popup_win.h"
 #include "match3/turn/ai.h"
@@ -68,8 +70,7 @@ void LevelManager::SetGameStatus(GameState state) {
     case GameState::GameOver:
       return EnterGameOver();
     case GameState::PreWinAnimations:
-      RecordWin(currentLevel, moveLeft);
-      return preWinBonus->Begin();
+      return EnterPreWinAnimations();
     case GameState::Win:
       return EnterWin();
     default:
@@ -82,6 +83,7 @@ void LevelManager::PrepareGame() {
     Audio::SetMusicVolume(static_cast<float>(volume));
     Audio::PlayMusic(Sounds::Music_Game);
   }
+  boosters->SetActivatedBoost(nullptr);
   Score = 0;
   moveID = 0;
   EnableMap();
@@ -107,7 +109,7 @@ bool LevelManager::LoadLevel() {
   UserDataManager& player = *UserDataManager::Instance();
   currentLevel = player.Level();
   player.canBuyMoves = true;
-  static_cast<LevelFile&>(*this) = LoadLevelFile(currentLevel);
+  static_cast<LevelFile&>(*this) = LoadDataFromLocal(currentLevel);
   if (const auto bar = ProgressBarScript::Instance()) bar->InitBar();
 
   const std::optional<TargetLevel> goals = LoadTargetLevel(currentLevel);
@@ -159,6 +161,10 @@ void LevelManager::CountMove() {
   ++moveID;
 }
 
+void LevelManager::AddToLimit(int extra) {
+  Limit = SaturatingAdd(Limit, extra);
+}
+
 void LevelManager::CheckWinLose() {
   StartRoutine(IECheckWinLose());
 }
@@ -173,6 +179,14 @@ Routine LevelManager::IECheckWinLose() {
   } else if (Limit == 0) {
     SetGameStatus(GameState::GameOver);
   }
+}
+
+void LevelManager::EnterPreWinAnimations() {
+  RecordWin(currentLevel, moveLeft);
+  // Play goes on behind these two, and leaving now would cost a life and the gold.
+  pauseMenu->SetActive(false);
+  PopupConfirmQuit::Hide();
+  preWinBonus->Begin();
 }
 
 void LevelManager::EnterWin() {
@@ -197,7 +211,7 @@ void LevelManager::HammerDown() {
 }
 
 void LevelManager::ShowPauseMenu() {
-  if (IsPlaying()) Find::Named("CanvasGlobal")->FindChild("MenuPause")->SetActive(true);
+  if (IsPlaying()) pauseMenu->SetActive(true);
 }
 
 void LevelManager::MenuPlayEvent() {

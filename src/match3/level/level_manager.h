@@ -30,8 +30,9 @@ class LevelManager : public Singleton<LevelManager>, public LevelFile {
   Ref<GameObject> GameField;
   /// The root of the level's UI.
   Ref<GameObject> Level;
-  /// The intro panel.
+  /// The intro panel, and the menu that the back key opens.
   Ref<GameObject> prePlayObj;
+  Ref<GameObject> pauseMenu;
   /// The note that a tap skips the pre-win bonus.
   Ref<GameObject> tapObj;
   /// The moves counter, where the trails of that bonus start.
@@ -71,6 +72,8 @@ class LevelManager : public Singleton<LevelManager>, public LevelFile {
 
   bool HasGoal(Target type) const;
   void CountMove();
+  /// Grants moves or seconds.
+  void AddToLimit(int extra);
   /// Decides the level as soon as the board has settled.
   void CheckWinLose();
 
@@ -91,6 +94,7 @@ class LevelManager : public Singleton<LevelManager>, public LevelFile {
   void InitLevel();
   Routine IETimeTick();
   Routine IECheckWinLose();
+  void EnterPreWinAnimations();
   void EnterWin();
   void EnterGameOver();
 

@@ -27,17 +27,24 @@ void RefundBonuses() {
   }
 }
 
+int ScoreForWin(int level, int moveLeft) {
+  return Saturate<int>(level * kScorePerLevel + moveLeft * kScorePerMoveLeft);
+}
+
+const FurnitureReward* RewardOfLevel(int level) {
+  const auto& rewards = GameDataManager::Instance()->GameConfigData.rewardInLevel;
+  const auto reward = std::ranges::find(rewards, level, &FurnitureReward::level);
+  return reward == rewards.end() ? nullptr : &*reward;
+}
+
 void RecordWin(int level, int moveLeft) {
   UserDataManager& player = *UserDataManager::Instance();
   player.SetLevel(SaturatingAdd(level, 1));
   player.showIAP = 0;
-
-  const auto& rewards = GameDataManager::Instance()->GameConfigData.rewardInLevel;
-  const auto reward = std::ranges::find(rewards, level, &FurnitureReward::level);
-  if (reward != rewards.end()) player.AddNewFurnitureById(reward->furnitureId, reward->value);
-
-  const int goldScore = Saturate<int>(level * kScorePerLevel + moveLeft * kScorePerMoveLeft);
-  online::NetworkManager::Instance()->CallAPIUpdateLeaderBoard(goldScore, 1);
+  if (const FurnitureReward* reward = RewardOfLevel(level)) {
+    player.AddNewFurnitureById(reward->furnitureId, reward->value);
+  }
+  online::NetworkManager::Instance()->CallAPIUpdateLeaderBoard(ScoreForWin(level, moveLeft), 1);
 }
 
 }  // namespace lunora::match3

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/config/rewards.h"
 #include "foundation/player/user_data.h"
 
 /// What a level takes from the player's record, and what it writes there.
@@ -11,6 +12,13 @@ std::vector<UserBonusData> ChosenBonuses();
 
 /// Gives back the bonuses that were chosen for a level that could not be played.
 void RefundBonuses();
+
+/// What winning `level` with `moveLeft` moves or seconds to spare is worth, on the leaderboard and
+/// in gold.
+int ScoreForWin(int level, int moveLeft);
+
+/// The furniture that winning `level` gives; null for most levels.
+const FurnitureReward* RewardOfLevel(int level);
 
 /// Raises the player's level, grants the furniture that `level` gives, and posts the score.
 void RecordWin(int level, int moveLeft);

@@ -32,7 +32,7 @@ int CountLevels() {
   return count;
 }
 
-LevelFile LoadLevelFile(int level) {
+LevelFile LoadDataFromLocal(int level) {
   const std::string path = LevelPath(FileNumber(level));
   LevelFile file;
   if (const auto error = ProcessGameDataFromString(Resources::Text(path).value_or(""), file)) {

@@ -13,7 +13,7 @@ namespace lunora::match3 {
 int CountLevels();
 
 /// As much of the level file as could be read.
-LevelFile LoadLevelFile(int level);
+LevelFile LoadDataFromLocal(int level);
 
 std::optional<TargetLevel> LoadTargetLevel(int level);
 

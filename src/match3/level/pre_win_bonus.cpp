@@ -29,16 +29,8 @@ constexpr double kClosingPoll = 0.2;
 std::vector<Ref<Item>> GetRandomItems(const Board& board, int count) {
   std::vector<Item*> items = board.GetPlainItems();
   std::ranges::shuffle(items, Random::Generator());
-  items.resize(std::min(items.size(), static_cast<size_t>(count)));
+  items.resize(std::min(items.size(), static_cast<std::size_t>(count)));
   return {items.begin(), items.end()};
-}
-
-/// The first special or ingredient, if there is one left.
-Item* FindExtraItem(const Board& board) {
-  for (Item* item : board.GetItems()) {
-    if (item->currentType != ItemsTypes::NONE) return item;
-  }
-  return nullptr;
 }
 
 void SendTrail(Vec2 from, Item& to) {
@@ -102,9 +94,9 @@ Task<bool> PreWinBonus::IESpendMoves() {
 
 Routine PreWinBonus::IEFireSpecials() {
   LevelManager& level = LevelManager::THIS();
-  while (Item* special = FindExtraItem(level.board)) {
+  while (!level.board.GetAllExtaItems().empty()) {
     level.tapObj->SetActive(true);
-    special->DestroyItem();
+    level.board.GetAllExtaItems().front()->DestroyItem();
     level.turn->SetDragBlocked(true);
     co_await Seconds(kCascadeDelay);
     level.turn->FindMatches();

@@ -3,7 +3,6 @@
 #include "engine/motion/animator.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/style.h"
-#include "foundation/kit/window.h"
 #include "foundation/player/user_data_manager.h"
 #include "match3/hud/targets_group.h"
 #include "match3/menus/animation_manager.h"
@@ -19,7 +18,7 @@ GameObject& BuildIntroPanel(GameObject& canvas) {
 
   GameObject& panel =
       Kit::Picture(intro, "Image", "UI/panel", Place::At({130, 0}, {880, 440})).Object();
-  const int level = std::max(UserDataManager::Instance()->Level(), 1);
+  const int level = UserDataManager::Instance()->Level();
   Kit::Ribbon(panel, "Title", fmt::format("Level {}", level), Place::At({0, 215}, {560, 130}));
   Kit::Text(panel, "Caption", "Let's collect", Place::At({0, 108}, {600, 64}), Lettering::Ink(48));
   AddTargetsGroup(panel, "Targets", Place::At({0, -50}, {760, 200}), TargetType::Remind);
@@ -41,15 +40,6 @@ GameObject& BuildIntroPanel(GameObject& canvas) {
                {{0.4f, 30}, {0.62f, 90, Ease::OutQuad}, {1.1f, 30, Ease::OutBounce}})
       .At(kEnd, [&menu] { menu.OnFinished(); });
   return intro;
-}
-
-void BuildRatePanel(GameObject& panel) {
-  GameObject& body =
-      Kit::Picture(panel, "Image", "UI/panel", Place::At({0, 0}, {760, 340})).Object();
-  Kit::Ribbon(body, "Title", "Rate us", Place::At({0, 165}, {480, 130}));
-  Kit::Text(body, "Text", "Do you like Lunora's Home?", Place::At({0, -20}, {640, 160}),
-            Lettering::Ink(48).Wrapped());
-  Kit::CloseButton(body).onClick.Connect(panel, [&panel] { panel.SetActive(false); });
 }
 
 }  // namespace lunora::match3

@@ -2,6 +2,8 @@
 
 #include "engine/motion/animator.h"
 #include "foundation/kit/kit.h"
+#include "foundation/kit/style.h"
+#include "foundation/kit/window.h"
 
 namespace lunora::match3 {
 
@@ -22,6 +24,15 @@ LevelMenu AddLevelMenu(GameObject& canvas, std::string name, std::string title, 
       .Animate(dimmer, Property::Opacity, {{0, 0}, {0.2f, 1}})
       .Animate(panel, Property::Scale, {{0, 0}, {0.3f, 1, Ease::OutBack}});
   return {menu, panel, ribbon};
+}
+
+void BuildRatePanel(GameObject& panel) {
+  GameObject& body =
+      Kit::Picture(panel, "Image", "UI/panel", Place::At({0, 0}, {760, 340})).Object();
+  Kit::Ribbon(body, "Title", "Rate us", Place::At({0, 165}, {480, 130}));
+  Kit::Text(body, "Text", "Do you like Lunora's Home?", Place::At({0, -20}, {640, 160}),
+            Lettering::Ink(48).Wrapped());
+  Kit::CloseButton(body).onClick.Connect(panel, [&panel] { panel.SetActive(false); });
 }
 
 }  // namespace lunora::match3

@@ -20,7 +20,7 @@ LevelMenu AddLevelMenu(GameObject& canvas, std::string name, std::string title, 
 GameObject& BuildIntroPanel(GameObject& canvas);
 
 /// Adds the pause menu, hidden.
-void BuildPauseMenu(GameObject& canvas);
+GameObject& BuildPauseMenu(GameObject& canvas);
 
 /// The template of the small panel that asks for a rating.
 void BuildRatePanel(GameObject& panel);

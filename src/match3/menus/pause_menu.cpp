@@ -69,7 +69,7 @@ ButtonToggle& AddToggle(PauseSettings& settings, std::string name, std::string_v
 
 }  // namespace
 
-void BuildPauseMenu(GameObject& canvas) {
+GameObject& BuildPauseMenu(GameObject& canvas) {
   const auto [menu, panel, title] = AddLevelMenu(canvas, "MenuPause", "Menu", {840, 620});
   Kit::CloseButton(panel).onClick.Connect(menu, &AnimationManager::Play);
 
@@ -84,12 +84,14 @@ void BuildPauseMenu(GameObject& canvas) {
   const bool mayLeave = !BasicTutorialManager::Instance()->isOnTutorial;
   Kit::TextButton(panel, "Play", "Continue", Place::At({mayLeave ? 150 : 0, -165}, {380, 140}))
       .onClick.Connect(menu, &AnimationManager::Play);
-  if (!mayLeave) return;
-  Kit::TextButton(panel, "Leave", "Leave", Place::At({-200, -165}, {280, 140}), Kit::Tone::Red)
-      .onClick.Connect(menu, [&menu = menu] {
-        menu.Play();
-        PopupConfirmQuit::Show();
-      });
+  if (mayLeave) {
+    Kit::TextButton(panel, "Leave", "Leave", Place::At({-200, -165}, {280, 140}), Kit::Tone::Red)
+        .onClick.Connect(menu, [&menu = menu] {
+          menu.Play();
+          PopupConfirmQuit::Show();
+        });
+  }
+  return menu.Object();
 }
 
 }  // namespace lunora::match3

@@ -17,6 +17,11 @@ int Extra(const LevelManager& level) {
   return level.limitType == LIMIT::MOVES ? level.ExtraFailedMoves : level.ExtraFailedSecs;
 }
 
+const char* WhyLost(const LevelManager& level) {
+  if (level.Limit > 0) return "No room to move!";
+  return level.limitType == LIMIT::MOVES ? "Out of moves!" : "Time's up!";
+}
+
 }  // namespace
 
 void PopupLose::Hide(Action onClose) {
@@ -27,7 +32,7 @@ void PopupLose::InitUI() {
   const LevelManager& level = LevelManager::THIS();
   const bool countsMoves = level.limitType == LIMIT::MOVES;
   SoundBase::Play(Sound::lose);
-  titleText->text = countsMoves ? "Out of moves!" : "Time's up!";
+  titleText->text = WhyLost(level);
   moreMoves->text = fmt::format("Play on with <size=130%><color=#2f8a1d>+{} {}</color></size>",
                                 Extra(level), countsMoves ? "moves" : "seconds");
   OfferContinue(UserDataManager::Instance()->canBuyMoves);
@@ -53,7 +58,7 @@ void PopupLose::BuyMoves() {
 
 void PopupLose::DoContinueGame() {
   LevelManager& level = LevelManager::THIS();
-  level.Limit += Extra(level);
+  level.AddToLimit(Extra(level));
   level.SetGameStatus(GameState::Playing);
   Hide();
 }

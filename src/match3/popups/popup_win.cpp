@@ -1,11 +1,12 @@
 #include "match3/popups/popup_win.h"
 
 #include "engine/resources/resources.h"
-#include "foundation/config/game_data_manager.h"
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/sprites/asset_manager.h"
+#include "foundation/util/saturate.h"
 #include "match3/level/level_manager.h"
+#include "match3/level/level_records.h"
 #include "match3/popups/popup_pre_play.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "online/ads/ads_manager.h"
@@ -18,8 +19,6 @@ namespace {
 using online::BeaconManager;
 using online::EVENT_TRACKING;
 
-constexpr int kGoldPerLevel = 10;
-constexpr int kGoldPerMoveLeft = 100;
 constexpr int kFirstLevelGift = 100;
 constexpr float kPayDelay = 0.5f;
 
@@ -36,22 +35,22 @@ void ShowFurniture(const FurnitureReward& reward) {
 }  // namespace
 
 int GoldForWin(int level, int moveLeft) {
-  return level * kGoldPerLevel + moveLeft * kGoldPerMoveLeft + (level < 2 ? kFirstLevelGift : 0);
+  return SaturatingAdd(ScoreForWin(level, moveLeft), level < 2 ? kFirstLevelGift : 0);
 }
 
 void PopupWin::InitUI() {
   const LevelManager& level = LevelManager::THIS();
   HUDManager::Instance()->ShowWin();
   titleText->text = fmt::format("LEVEL {}", level.currentLevel);
-  goldGain = 0;
+  goldGain_ = 0;
   Award(GoldForWin(level.currentLevel, level.moveLeft));
   UserDataManager::Instance()->canBuyMoves = true;
 }
 
 void PopupWin::Award(int gold) {
-  goldGain += gold;
-  goldOwed_ += gold;
-  goldReward->text = std::to_string(goldGain);
+  goldGain_ = SaturatingAdd(goldGain_, gold);
+  goldOwed_ = SaturatingAdd(goldOwed_, gold);
+  goldReward->text = std::to_string(goldGain_);
   Tweens::After(Object(), kPayDelay, [this] { PayOwedGold(); });
 }
 
@@ -75,7 +74,7 @@ void PopupWin::x2RewardLevelClicked() {
 }
 
 void PopupWin::Dox2GoldGain() {
-  const int extra = goldGain;
+  const int extra = goldGain_;
   Award(extra);
   online::NetworkManager::Instance()->CallAPIUpdateLeaderBoard(extra, 0);
 }
@@ -91,10 +90,8 @@ void PopupWin::Hide() {
 void PopupWin::GoOn() {
   HUDManager::Instance()->Hide();
   PayOwedGold();
-  const auto& rewards = GameDataManager::Instance()->GameConfigData.rewardInLevel;
-  const auto reward =
-      std::ranges::find(rewards, LevelManager::THIS().currentLevel, &FurnitureReward::level);
-  if (reward == rewards.end()) return PopupPrePlay::Show();
+  const FurnitureReward* reward = RewardOfLevel(LevelManager::THIS().currentLevel);
+  if (!reward) return PopupPrePlay::Show();
   ShowFurniture(*reward);
 }
 

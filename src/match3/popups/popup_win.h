@@ -38,7 +38,7 @@ class PopupWin : public Popup<PopupWin> {
   void GoOn();
 
   /// The gold that is shown, and how much of it is not in the record yet.
-  int goldGain = 0;
+  int goldGain_ = 0;
   int goldOwed_ = 0;
 };
 

@@ -29,7 +29,7 @@ int GetMostColor(const BoardState& board) {
 std::optional<GridPos> NextOvergrownCell(const BoardState& board) {
   for (const GridPos pos : board.ColumnsUpwards()) {
     if (board[pos].type != SquareTypes::THRIVING) continue;
-    for (const GridPos neighbor : board.Neighbors(pos)) {
+    for (const GridPos neighbor : board.GetAllNeighbors(pos)) {
       const CellState& cell = board[neighbor];
       if (cell.type == SquareTypes::EMPTY && cell.Holds(ItemsTypes::NONE)) return neighbor;
     }

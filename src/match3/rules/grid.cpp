@@ -26,7 +26,7 @@ GridPositions GridSize::ColumnsUpwards() const {
   return all;
 }
 
-GridPositions GridSize::Neighbors(GridPos pos) const {
+GridPositions GridSize::GetAllNeighbors(GridPos pos) const {
   GridPositions neighbors;
   neighbors.reserve(kSides.size());
   for (const GridPos side : kSides) {

@@ -49,7 +49,7 @@ struct GridSize {
   /// Every place, each column from the bottom: the order in which pieces fall.
   GridPositions ColumnsUpwards() const;
   /// The places beside `pos` that are on the grid, in the order of `kSides`.
-  GridPositions Neighbors(GridPos pos) const;
+  GridPositions GetAllNeighbors(GridPos pos) const;
 };
 
 /// One `T` for each place of a board.

@@ -48,7 +48,7 @@ int ReadNumber(std::string_view text) {
   return number;
 }
 
-std::vector<int> ReadValues(std::string_view text, size_t atLeast) {
+std::vector<int> ReadValues(std::string_view text, std::size_t atLeast) {
   std::vector<int> values;
   for (const auto piece : Split(text, '/')) values.push_back(ReadNumber(piece));
   if (values.size() < atLeast) throw BadLine(fmt::format("{} values are needed", atLeast));
@@ -150,6 +150,7 @@ std::optional<std::string> WhyUnplayable(const LevelFile& level) {
   };
   if (!level.hasGoals) return "it has no MODE line";
   if (std::ranges::none_of(level.levelSquaresFile, holdsPieces)) return "it has no cells";
+  if (level.Limit < 0) return "its limit is below 0";
   if (level.colorLimit < kMinColors || level.colorLimit > kColorCount) {
     return fmt::format("it needs {} to {} colours", kMinColors, kColorCount);
   }

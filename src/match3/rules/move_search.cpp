@@ -34,7 +34,7 @@ std::optional<Move> FindBestMove(BoardState board) {
   std::optional<Move> best;
   for (const GridPos pos : board.ColumnByColumn()) {
     if (!IsMovable(board[pos])) continue;
-    for (const GridPos partner : board.Neighbors(pos)) {
+    for (const GridPos partner : board.GetAllNeighbors(pos)) {
       if (!IsMovable(board[partner]) || !board[partner].Holds(ItemsTypes::NONE)) continue;
       for (Move& move : TrySwap(board, pos, partner)) {
         if (!best || move.group.Priority() >= best->group.Priority()) best = std::move(move);
@@ -54,7 +54,7 @@ bool HasRoomForMove(BoardState board) {
   }
   for (const GridPos from : board.RowByRow()) {
     if (!IsMovable(board[from]) || !board[from].Holds(ItemsTypes::NONE)) continue;
-    for (const GridPos to : board.Neighbors(from)) {
+    for (const GridPos to : board.GetAllNeighbors(from)) {
       if (!IsMovable(board[to])) continue;
       BoardState trial = board;
       trial[to].piece = std::exchange(trial[from].piece, std::nullopt);
@@ -69,7 +69,7 @@ bool CanFireSpecial(const BoardState& board) {
   return std::ranges::any_of(board.RowByRow(), [&](GridPos pos) {
     if (!isMovable(pos) || !IsSpecial(board[pos].piece->type)) return false;
     return FiresOnTap(board[pos].piece->type) ||
-           std::ranges::any_of(board.Neighbors(pos), isMovable);
+           std::ranges::any_of(board.GetAllNeighbors(pos), isMovable);
   });
 }
 

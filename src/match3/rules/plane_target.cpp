@@ -19,7 +19,7 @@ int IsPlanePrioritized(const BoardState& board, GridPos pos, std::span<const Tar
   if (cell.type == SquareTypes::BLOCK) return kBlockLayer;
   if (IsUnderIngredient(board, pos)) return kUnderIngredient;
   if (cell.piece && WantsColor(goals, cell.piece->color)) return kWantedColor;
-  for (const GridPos neighbor : board.Neighbors(pos)) {
+  for (const GridPos neighbor : board.GetAllNeighbors(pos)) {
     if (IsDestroyableObstacle(board[neighbor].type)) return kBesideObstacle;
   }
   return cell.type == SquareTypes::WIREBLOCK ? kCage : kNothing;
@@ -28,7 +28,7 @@ int IsPlanePrioritized(const BoardState& board, GridPos pos, std::span<const Tar
 GridPositions GetMissionSquares(const BoardState& board, GridPos from,
                                 std::span<const TargetObject> goals) {
   // The plane's own cell and its sides are cleared as it takes off.
-  const GridPositions sides = board.Neighbors(from);
+  const GridPositions sides = board.GetAllNeighbors(from);
   GridPositions reachable;
   GridPositions best;
   int bestScore = 1;

@@ -25,7 +25,7 @@ GridPositions RunThrough(const BoardState& board, GridPos pos, std::array<GridPo
   if (1 + lengths[0] + lengths[1] < matches) return {};
 
   GridPositions run{pos};
-  for (size_t side = 0; side < steps.size(); ++side) {
+  for (std::size_t side = 0; side < steps.size(); ++side) {
     GridPos next = pos;
     for (int i = 0; i < lengths[side]; ++i) run.push_back(next = next + steps[side]);
   }

@@ -74,7 +74,7 @@ void BuildGameScene(GameObject& scene) {
   GameObject& menus = ScreenCanvas::Create(scene, "CanvasGlobal", kMenus);
   level.prePlayObj = BuildIntroPanel(menus);
   BuildBoostShop(menus);
-  BuildPauseMenu(menus);
+  level.pauseMenu = BuildPauseMenu(menus);
 }
 
 }  // namespace lunora::match3

@@ -14,6 +14,8 @@ namespace {
 using GameStatics::vfxWait;
 
 constexpr float kEffectSeconds = 1.5f;
+/// How hard a bomb pushes each ring of cells beyond its reach, from the inside out.
+constexpr std::array kPushPowers{2.f, 1.f};
 
 const Grid<Ref<Square>>& Squares() {
   return LevelManager::THIS().board.squaresArray;
@@ -50,8 +52,9 @@ void ClearLineFromCell(const Square& from, bool horizontal, GridPositions line) 
 
 /// A bomb's blast over `pieces`, whose obstacles and shock wave go by `reach`.
 void Explode(const Square& centre, const GridPositions& pieces, int reach) {
-  for (const auto& [beyond, power] : {std::pair{1, 2.f}, std::pair{2, 1.f}}) {
-    for (const GridPos pos : GetSquareSurroundBomb(Squares(), centre.pos, reach + beyond)) {
+  int ring = reach;
+  for (const float power : kPushPowers) {
+    for (const GridPos pos : GetSquareSurroundBomb(Squares(), centre.pos, ++ring)) {
       Squares()[pos]->Push(centre.Object().position, power);
     }
   }

@@ -19,7 +19,25 @@ using GameStatics::vfxWait;
 constexpr float kRollerSeconds = 1;
 constexpr float kRollerVfxWait = 1.5f;
 
-Routine FireTwoStripes(Ref<Item> dragged, Ref<Item> partner) {
+/// The other of the two pieces, if one of them is a `kind`.
+Item* PairedWith(ItemsTypes kind, Item& dragged, Item& partner) {
+  if (dragged.currentType == kind) return &partner;
+  return partner.currentType == kind ? &dragged : nullptr;
+}
+
+bool AreBoth(ItemsTypes kind, const Item& dragged, const Item& partner) {
+  return dragged.currentType == kind && partner.currentType == kind;
+}
+
+/// Every combination begins with this, so that no second one acts.
+void DefuseBoth(Item& dragged, Item& partner) {
+  dragged.Defuse();
+  partner.Defuse();
+}
+
+Routine CheckStripeAndStripe(Ref<Item> dragged, Ref<Item> partner) {
+  if (!IsRocket(dragged->currentType) || !IsRocket(partner->currentType)) co_return;
+  DefuseBoth(*dragged, *partner);
   StrippedShow(dragged->WorldPosition(), true);
   StrippedShow(dragged->WorldPosition(), false);
   partner->sprRenderer->SetEnabled(false);
@@ -32,12 +50,16 @@ Routine FireTwoStripes(Ref<Item> dragged, Ref<Item> partner) {
 }
 
 /// Three columns and three rows; the stripe's own direction goes first.
-void FirePaintBombAndRoller(Item& dragged, ItemsTypes stripe) {
-  LevelManager& level = LevelManager::THIS();
-  const bool vertical = stripe == ItemsTypes::VERTICAL_STRIPPED;
-  dragged.sprRenderer->sprite = SpecialSprite(stripe);
+void CheckPaintBombAndRoller(Item& dragged, Item& partner) {
+  const Item* stripe = PairedWith(ItemsTypes::PAINTBOMB, dragged, partner);
+  if (!stripe || !IsRocket(stripe->currentType)) return;
+  const bool vertical = stripe->currentType == ItemsTypes::VERTICAL_STRIPPED;
+  dragged.sprRenderer->sprite = SpecialSprite(stripe->currentType);
+  DefuseBoth(dragged, partner);
   EffectManager::Instance()->EnableRollerExpand(vertical, dragged.WorldPosition(), true,
                                                 kRollerSeconds);
+
+  LevelManager& level = LevelManager::THIS();
   const GridPos centre = dragged.square->pos;
   for (const GridPos pos : GetSquaresAround(level.board.squaresArray, centre, 1)) {
     const Ref<Square> square = level.board.squaresArray[pos];
@@ -52,7 +74,9 @@ void FirePaintBombAndRoller(Item& dragged, ItemsTypes stripe) {
   PlayWithPulse(Sound::mergeBombRocket);
 }
 
-void FireTwoPaintBombs(Item& dragged, Item& partner) {
+void CheckPaintBombAndPaintBomb(Item& dragged, Item& partner) {
+  if (!AreBoth(ItemsTypes::PAINTBOMB, dragged, partner)) return;
+  DefuseBoth(dragged, partner);
   for (Item* bomb : {&dragged, &partner}) {
     ShowBombEffect(bomb->WorldPosition());
     bomb->sprRenderer->SetEnabled(false);
@@ -64,18 +88,35 @@ void FireTwoPaintBombs(Item& dragged, Item& partner) {
   });
 }
 
-void FireTwoPlanes(Item& dragged, Item& partner) {
+/// The plane takes the bomb along, and sets it off where it lands.
+void CheckPaintBombAndPlane(Item& dragged, Item& partner) {
+  const Item* bomb = PairedWith(ItemsTypes::PLANE, dragged, partner);
+  if (!bomb || bomb->currentType != ItemsTypes::PAINTBOMB) return;
+  DefuseBoth(dragged, partner);
+  partner.DestroyItem();
+  DestroyPlane(dragged, ItemsTypes::PAINTBOMB);
+  SoundBase::Play(Sound::mergePlaneBomb);
+}
+
+/// The same with a stripe.
+void CheckStripeAndPlane(Item& dragged, Item& partner) {
+  Item* stripe = PairedWith(ItemsTypes::PLANE, dragged, partner);
+  if (!stripe || !IsRocket(stripe->currentType)) return;
+  const ItemsTypes cargo = stripe->currentType;
+  DefuseBoth(dragged, partner);
+  stripe->DestroyItem();
+  DestroyPlane(dragged, cargo);
+  SoundBase::Play(Sound::mergePlaneRocket);
+}
+
+/// Three planes in all.
+void CheckPlaneAndPlane(Item& dragged, Item& partner) {
+  if (!AreBoth(ItemsTypes::PLANE, dragged, partner)) return;
+  DefuseBoth(dragged, partner);
   GeneratePlane(dragged, 2);
   partner.DestroyItem();
   DestroyPlane(dragged);
   SoundBase::Play(Sound::mergeSameSpecialTile);
-}
-
-/// The plane takes the other special along, and sets it off where it lands.
-void FirePlaneWithCargo(Item& dragged, Item& spent, ItemsTypes cargo) {
-  spent.DestroyItem();
-  DestroyPlane(dragged, cargo);
-  SoundBase::Play(IsRocket(cargo) ? Sound::mergePlaneRocket : Sound::mergePlaneBomb);
 }
 
 }  // namespace
@@ -83,25 +124,12 @@ void FirePlaneWithCargo(Item& dragged, Item& spent, ItemsTypes cargo) {
 Routine FireCombination(Ref<Item> dragged, Ref<Item> partner) {
   CheckRainbow(*dragged, *partner);
   CheckRainbow(*partner, *dragged);
-  const ItemsTypes draggedKind = dragged->currentType;
-  if (!FiresOnTap(draggedKind) || !FiresOnTap(partner->currentType)) co_return;
-
-  // `ItemsTypes` runs stripes, bomb, plane.
-  const ItemsTypes lesser = std::min(draggedKind, partner->currentType);
-  const ItemsTypes greater = std::max(draggedKind, partner->currentType);
-  dragged->Defuse();
-  partner->Defuse();
-  if (IsRocket(greater)) {
-    co_await FireTwoStripes(dragged, partner);
-  } else if (greater == ItemsTypes::PAINTBOMB && IsRocket(lesser)) {
-    FirePaintBombAndRoller(*dragged, lesser);
-  } else if (greater == ItemsTypes::PAINTBOMB) {
-    FireTwoPaintBombs(*dragged, *partner);
-  } else if (lesser == ItemsTypes::PLANE) {
-    FireTwoPlanes(*dragged, *partner);
-  } else {
-    FirePlaneWithCargo(*dragged, IsRocket(draggedKind) ? *dragged : *partner, lesser);
-  }
+  CheckPaintBombAndRoller(*dragged, *partner);
+  CheckPaintBombAndPaintBomb(*dragged, *partner);
+  CheckPaintBombAndPlane(*dragged, *partner);
+  CheckStripeAndPlane(*dragged, *partner);
+  CheckPlaneAndPlane(*dragged, *partner);
+  co_await CheckStripeAndStripe(dragged, partner);
 }
 
 }  // namespace lunora::match3

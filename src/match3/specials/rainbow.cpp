@@ -119,10 +119,11 @@ void CheckRainbow(Item& rainbow, Item& partner) {
 
 void FireLoneRainbow(Item& rainbow) {
   const Board& board = LevelManager::THIS().board;
-  std::vector<Item*> partners = board.GetItems(board.squaresArray.Neighbors(rainbow.square->pos));
+  std::vector<Item*> partners =
+      board.GetItems(board.squaresArray.GetAllNeighbors(rainbow.square->pos));
   std::erase_if(partners, [](const Item* item) { return !item->IsPlain(); });
-  if (partners.empty()) partners = board.GetPlainItems();
-  if (!partners.empty()) CheckRainbow(rainbow, *Random::Pick(partners));
+  Item* partner = partners.empty() ? board.GetRandomItem(true) : Random::Pick(partners);
+  if (partner) CheckRainbow(rainbow, *partner);
 }
 
 }  // namespace lunora::match3

@@ -64,7 +64,7 @@ void DealAMove(const std::vector<Ref<Item>>& pieces) {
 }
 
 /// Takes the plain pieces off the board, and sends a picture of each to the middle.
-std::vector<Ref<ShuffleItem>> WhirlAway(const Board& board) {
+std::vector<Ref<ShuffleItem>> DestroyItems(const Board& board) {
   std::vector<Ref<ShuffleItem>> images;
   for (Item* item : board.GetPlainItems()) {
     if (GameObject* image = EffectManager::Instance()->EnableEffect(Effect::VFX_Game_Shuffle_Item,
@@ -82,7 +82,7 @@ void BoardFiller::ReGenLevel() {
   LevelManager& level = LevelManager::THIS();
   level.turn->SetDragBlocked(true);
   const bool reshuffle = level.gameStatus() == GameState::RegenLevel;
-  const Images images = reshuffle ? WhirlAway(level.board) : Images();
+  const Images images = reshuffle ? DestroyItems(level.board) : Images();
   Service<LevelEvents>().OnLevelLoaded();
   level.turn->WaitFor(StartRoutine(IEFill(reshuffle, images)));
   Service<LevelEvents>().OnLevelLoaded();
@@ -96,10 +96,10 @@ void BoardFiller::NoMatches() {
   LevelManager& level = LevelManager::THIS();
   if (!level.IsPlaying() || !level.turn->IsSettled()) return;
   if (const BoardState board = level.board.State(); !HasRoomForMove(board)) {
-    // The board is so overgrown that no reshuffle can help, and no move would ever run the limit
-    // out.
-    if (!CanFireSpecial(board)) level.SetGameStatus(GameState::GameOver);
-    return;
+    if (CanFireSpecial(board)) return;
+    // No reshuffle can help, no move would ever run the limit out, and more moves are of no use.
+    UserDataManager::Instance()->canBuyMoves = false;
+    return level.SetGameStatus(GameState::GameOver);
   }
   SoundBase::Play(Sound::noMatchPossible);
   level.SetGameStatus(GameState::RegenLevel);
@@ -132,7 +132,7 @@ Routine BoardFiller::IERefill(Pieces fresh) {
 Routine BoardFiller::IEDealOut(Pieces fresh, Images images) {
   SoundBase::Play(Sound::shuffleEnd);
   co_await Seconds(kShuffleStepSeconds);
-  for (size_t i = 0; i < std::min(fresh.size(), images.size()); ++i) {
+  for (std::size_t i = 0; i < std::min(fresh.size(), images.size()); ++i) {
     if (fresh[i]) images[i]->Init(fresh[i]->sprRenderer->sprite, fresh[i]->WorldPosition());
   }
   co_await Seconds(kShuffleStepSeconds);

@@ -40,7 +40,7 @@ bool TakesGestures() {
 void BoardInput::Update() {
   LevelManager& level = LevelManager::THIS();
   if (Service<Settings>().debugKeys) LevelDebugger::HandleKeys(level);
-  if (Input::KeyDown(Key::Back)) level.ShowPauseMenu();
+  if (Input::KeyUp(Key::Back)) level.ShowPauseMenu();
 
   if (Input::PointerDown() && level.IsPlaying()) Press();
   // A finger may still be down when a reshuffle begins or the time runs out.

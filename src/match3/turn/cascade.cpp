@@ -22,6 +22,10 @@ constexpr float kBlurSeconds = 0.25f;
 constexpr float kBlurTravelSeconds = 0.2f;
 constexpr float kBlurScale = 0.75f;
 
+bool AnyPiece(bool Item::*flag) {
+  return std::ranges::any_of(LevelManager::THIS().board.AllPieces(), flag);
+}
+
 /// Chooses the piece of `group` that becomes `special`: one that the player moved, if it can.
 void MarkSpecial(const std::vector<Item*>& group, ItemsTypes special, const TurnLoop& turn) {
   Item* chosen = Random::Pick(group);
@@ -64,12 +68,12 @@ Routine TurnLoop::IECascade() {
 
   for (bool again = true; again;) {
     co_await Seconds(kBeat);
-    while (AnyPiece(&Item::justCreatedItem)) co_await Seconds(kSpawnPoll);
+    while (!IsAllItemsDoneGenerating()) co_await Seconds(kSpawnPoll);
     fallingLoop_ = true;
     while (!IsAllItemsFallDown()) co_await Seconds(kBeat);
 
     DestroyMatches();
-    while (AnyPiece(&Item::destroying)) co_await Seconds(kBeat);
+    while (!IsAllDestoyFinished()) co_await Seconds(kBeat);
 
     const bool slid = DropAndRefill();
     co_await Seconds(kDropSeconds);
@@ -81,6 +85,14 @@ Routine TurnLoop::IECascade() {
   }
   board.CheckItemsPositions();
   fallenAt_ = Time::Now();
+}
+
+bool TurnLoop::IsAllItemsDoneGenerating() {
+  return !AnyPiece(&Item::justCreatedItem);
+}
+
+bool TurnLoop::IsAllDestoyFinished() {
+  return !AnyPiece(&Item::destroying);
 }
 
 bool TurnLoop::IsAllItemsFallDown() {
@@ -112,11 +124,16 @@ bool TurnLoop::DropAndRefill() {
   FallStraight(level.board);
   level.filler->Refill();
   const bool slid = FallOrSlide(level.board);
-  for (Item* item : level.board.GetItems(GetBottomRow(level.board.State()))) {
-    if (item->IsIngredient()) destroyAnyway_.emplace_back(item);
-  }
+  CheckIngredient();
   for (Item* item : level.board.GetItems()) item->StartFalling();
   return slid;
+}
+
+void TurnLoop::CheckIngredient() {
+  const Board& board = LevelManager::THIS().board;
+  for (Item* item : board.GetItems(GetBottomRow(board.State()))) {
+    if (item->IsIngredient()) destroyAnyway_.emplace_back(item);
+  }
 }
 
 bool TurnLoop::EndFallingPauses() {

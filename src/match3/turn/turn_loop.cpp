@@ -38,13 +38,8 @@ bool TurnLoop::IsSettled() const {
 }
 
 bool TurnLoop::IsBusy() const {
-  return Time::Now() < vfxEnd_ || awaitedCalls_ > 0 || fallingRoutine_.IsRunning() ||
-         std::ranges::any_of(awaitedRoutines_, &RoutineHandle::IsRunning) ||
-         AnyPiece(&Item::destroying);
-}
-
-bool TurnLoop::AnyPiece(bool Item::*flag) {
-  return std::ranges::any_of(LevelManager::THIS().board.AllPieces(), flag);
+  return IsWaitingVFX() || awaitedCalls_ > 0 || fallingRoutine_.IsRunning() ||
+         std::ranges::any_of(awaitedRoutines_, &RoutineHandle::IsRunning) || !IsAllDestoyFinished();
 }
 
 void TurnLoop::FindMatches() {
@@ -69,6 +64,10 @@ void TurnLoop::DestroyAnyway(Item& item) {
 
 void TurnLoop::WaitForVFX(float seconds) {
   vfxEnd_ = std::max(vfxEnd_, Time::Now() + seconds);
+}
+
+bool TurnLoop::IsWaitingVFX() const {
+  return Time::Now() < vfxEnd_;
 }
 
 void TurnLoop::WaitFor(RoutineHandle routine) {

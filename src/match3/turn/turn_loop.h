@@ -43,6 +43,7 @@ class TurnLoop : public Component {
 
   /// Keeps the turn from settling for at least `seconds`.
   void WaitForVFX(float seconds);
+  bool IsWaitingVFX() const;
   /// Keeps it from settling until `routine` has ended.
   void WaitFor(RoutineHandle routine);
   /// Keeps it from settling until the result, which runs `action`, has been called once.
@@ -58,11 +59,14 @@ class TurnLoop : public Component {
   void SpreadThriving();
 
   Routine IECascade();
-  static bool AnyPiece(bool Item::*flag);
+  static bool IsAllItemsDoneGenerating();
   static bool IsAllItemsFallDown();
+  static bool IsAllDestoyFinished();
   void DestroyMatches();
   /// Tells whether a piece slid sideways, which may have opened the way for others.
   bool DropAndRefill();
+  /// Has the next round take the ingredients that are at the bottom of their columns.
+  void CheckIngredient();
   /// Tells whether any cell was paused.
   bool EndFallingPauses();
 

@@ -1,4 +1,6 @@
+#include "engine/input/input_state.h"
 #include "engine/resources/prefs.h"
+#include "foundation/frame/settings.h"
 #include "journeys/board/board_journey.h"
 #include "match3/menus/rewarded_button.h"
 
@@ -48,6 +50,18 @@ TEST_F(InitScriptTest, GrantsItsCountersOnceAndKeepsThem) {
   AwaitBoard(Player());
   EXPECT_EQ(Service<LevelCounters>().Gems, 8);
   EXPECT_EQ(Service<LevelCounters>().Lifes, 5);
+}
+
+TEST_F(InitScriptTest, TheStarKeyNeedsTheDebugSetting) {
+  StartLevel(kAnyBoard);
+  GameObject& levels = Scenes::Root().AddChild("Levels");
+  for (int i = 0; i < 2; ++i) levels.AddChild("Level");
+  Service<InputState>().KeyDown("Left Ctrl");
+  for (const bool debugKeys : {false, true}) {
+    Service<Settings>().debugKeys = debugKeys;
+    Run("key U");
+    EXPECT_EQ(Prefs::HasKey("Level.001.StarsCount"), debugKeys);
+  }
 }
 
 }  // namespace

@@ -91,6 +91,25 @@ TEST_F(LevelScreen, LeavingByThePauseMenuCostsALifeAndBothEndsAreReported) {
   }
 }
 
+TEST_F(LevelScreen, ALevelThatIsWonBehindTheMenusCannotBeGivenUp) {
+  for (const char* script : {"", "until Leave\ntap Leave\nuntil PopupConfirmQuit"}) {
+    Arrange({"-..a", "...."},
+            {.limit = "0/1", .goals = R"({"type": "COLLECT", "icon": "heart", "targetCount": 1})"});
+    MakeMove(Player(), {{0, 0}, {0, 0}});
+    Run(std::string("tap ShowPauseMenu\n") + script);
+    Run("until PreWinAnimations\nwait 0.5");
+    EXPECT_THAT(State("/buttons"),
+                testing::Not(testing::Contains(testing::AnyOf("Leave", "yesButton"))));
+  }
+}
+
+TEST_F(LevelScreen, TheBackdropIsThatOfTheLevelInPlay) {
+  GoHome();
+  LoadLevel(Player(), 21);
+  AwaitBoard(Player());
+  EXPECT_EQ(Find::Named("CanvasBackground")->GetInChildren<Image>()->sprite->name, "seaside");
+}
+
 TEST_F(LevelScreen, OnlyTheFirstLevelShowsTheHandAndAnyPressEndsIt) {
   StartLevel(kAnyBoard);
   Run("wait 6");

@@ -74,6 +74,25 @@ TEST_F(Turn, NewPiecesAloneNeverMatch) {
   }
 }
 
+TEST_F(Turn, AFillIsNotShortOfTheFirstColour) {
+  StartLevel(BoardDrawing(20, std::string(20, '.')), {.colors = 4});
+  const auto hearts = std::ranges::count(Level().board.GetItems(), 0, &Item::COLOR);
+  EXPECT_NEAR(hearts, 100, 25);
+}
+
+TEST_F(Turn, ALongTurnIsPraisedByItsCountOfBlasts) {
+  for (const auto& [drawing, praise] :
+       {std::pair<BoardDrawing, const char*>{{"-|....", "......"}, nullptr},
+        {{"-||...", "......"}, "comboSounds_0"},
+        {{"-|||||", "......"}, "comboSounds_1"}}) {
+    Arrange(drawing);
+    Play({{0, 0}, {0, 0}});
+    std::vector<std::string> heard = Player().Heard().clips;
+    std::erase_if(heard, [](const std::string& clip) { return !clip.starts_with("combo"); });
+    EXPECT_EQ(heard, praise ? std::vector<std::string>{praise} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(Turn, TheHintComesFourSecondsAfterTheBoardSettles) {
   Arrange({"|.....", "...a..", ".aabaa"});
   Play({{0, 0}, {0, 0}});
@@ -106,7 +125,9 @@ TEST_F(Turn, ACrampedBoardIsDealtAMoveAndOneWithNoRoomIsLost) {
   Player().Wait(10);
   ASSERT_TRUE(Level().IsPlaying());
   Play({{1, 0}, {1, 0}});
-  Run("until GameOver 4");
+  Run("until GameOver 4\nuntil QuitGame");
+  EXPECT_THAT(State("/texts"), testing::Contains("No room to move!"));
+  EXPECT_THAT(State("/buttons"), testing::Not(testing::Contains("continueAdsButton")));
 }
 
 }  // namespace

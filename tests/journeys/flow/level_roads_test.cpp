@@ -6,6 +6,7 @@
 #include "match3/popups/popup_pre_play.h"
 #include "match3/popups/popup_win.h"
 #include "meta/settings/popup_settings.h"
+#include "online/leaderboard/leader_board_manager.h"
 
 namespace lunora::playtest {
 namespace {
@@ -52,6 +53,7 @@ TEST(WinGold, CountsTheLevelTheMovesLeftAndTheFirstWin) {
   EXPECT_EQ(GoldForWin(1, 0), 110);
   EXPECT_EQ(GoldForWin(2, 0), 20);
   EXPECT_EQ(GoldForWin(7, 3), 370);
+  EXPECT_EQ(GoldForWin(INT_MAX, 3), INT_MAX);
 }
 
 TEST_F(LevelRoads, AWinIsDoubledAndLeadsThroughItsFurnitureToTheNextLevel) {
@@ -64,7 +66,11 @@ TEST_F(LevelRoads, AWinIsDoubledAndLeadsThroughItsFurnitureToTheNextLevel) {
   EXPECT_EQ(Record().gold, 2 * gain);
   EXPECT_EQ(PopupWin::Instance()->goldReward->text, std::to_string(2 * gain));
   EXPECT_FALSE(Offers("x2RewardButton"));
-  EXPECT_THAT(Analytics(), HasSubstr("ads_x2_reward_level_complete"));
+  EXPECT_THAT(Analytics(), testing::AllOf(HasSubstr("\"level_complete"),
+                                          HasSubstr("ads_x2_reward_level_complete")));
+  const auto posted = online::LeaderBoardManager::Instance()->userDataDaily.value();
+  EXPECT_EQ(posted.gold_score, 2 * gain);
+  EXPECT_EQ(posted.level_score, 1);
 
   Run("tap closeButton\nuntil PopupRewardReceiving");
   Press("OnPointerClick");
@@ -111,7 +117,8 @@ TEST_F(LevelRoads, ALossIsContinuedOnceAndGivingUpCostsOneLife) {
   Press("yesButton");
   Run("until Main\nexpect /record/lives 4\nexpect /record/level 2");
   EXPECT_THAT(Analytics(),
-              testing::AllOf(HasSubstr("level_really_failed"), HasSubstr("level_quit")));
+              testing::AllOf(HasSubstr("level_temp_failed"), HasSubstr("level_really_failed"),
+                             HasSubstr("level_quit")));
 }
 
 TEST_F(LevelRoads, AContinueOnTimeGivesSecondsAndASkippedAdUsesItUp) {

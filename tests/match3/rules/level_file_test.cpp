@@ -50,7 +50,8 @@ TEST(LevelFile, StopsAtTheFirstBadLine) {
 TEST(LevelFile, KnowsWhatCannotBePlayed) {
   for (const char* text :
        {"SIZE 3/3\nCOLOR LIMIT 4", "MODE\nCOLOR LIMIT 4\n11 11\nSIZE 3/3", "MODE\nSIZE 3/3",
-        "MODE\nSIZE 3/3\nCOLOR LIMIT 7", "MODE\nCOLOR LIMIT 4\nSIZE 2/1\n00 16"}) {
+        "MODE\nSIZE 3/3\nCOLOR LIMIT 7", "MODE\nSIZE 3/3\nCOLOR LIMIT 4\nLIMIT 0/-1",
+        "MODE\nCOLOR LIMIT 4\nSIZE 2/1\n00 16"}) {
     LevelFile level;
     ProcessGameDataFromString(text, level);
     EXPECT_TRUE(WhyUnplayable(level)) << text;

@@ -72,14 +72,14 @@ Appraisal::Appraisal(std::span<const TargetObject> goals, int movesLeft)
 float Appraisal::Striking(const BoardState& board, Strike strike) const {
   float worth = 0;
   // The list grows while it is walked.
-  for (size_t i = 0; i < strike.cells.size(); ++i) {
+  for (std::size_t i = 0; i < strike.cells.size(); ++i) {
     const GridPos pos = strike.cells[i];
     worth += Hitting(board, pos);
     const auto& piece = board[pos].piece;
     if (!piece || piece->type == ItemsTypes::INGREDIENT) continue;
     worth -= Keeping(piece->type);
     strike.Add(StrikeOf(board, pos, piece->type));
-    for (const GridPos side : board.Neighbors(pos)) {
+    for (const GridPos side : board.GetAllNeighbors(pos)) {
       if (IsDestroyableObstacle(board[side].type)) strike.Add({{side}});
     }
   }
@@ -100,7 +100,7 @@ float Appraisal::Hitting(const BoardState& board, GridPos pos) const {
 }
 
 float Appraisal::Keeping(ItemsTypes kind) const {
-  return thrift_ * kKeepingWorth[static_cast<size_t>(kind)];
+  return thrift_ * kKeepingWorth[static_cast<std::size_t>(kind)];
 }
 
 float Appraisal::Moving(PieceState piece, GridPos from, GridPos to) const {

@@ -18,7 +18,7 @@ void ForEachForked(int count, int jobs, const std::function<void(int)>& job);
 template <class Result>
 requires std::is_trivially_copyable_v<Result> std::vector<std::optional<Result>> RunForked(
     int count, int jobs, const std::function<Result(int)>& job) {
-  const size_t bytes = count * sizeof(std::optional<Result>);
+  const std::size_t bytes = count * sizeof(std::optional<Result>);
   void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
   const std::shared_ptr<void> mapping(memory, [bytes](void* start) { munmap(start, bytes); });

@@ -1,6 +1,8 @@
 #include "playtest/bot/mischief.h"
 
 #include "foundation/player/user_data_manager.h"
+#include "match3/boosters/booster_control.h"
+#include "match3/boosters/booster_item.h"
 #include "match3/level/level_manager.h"
 #include "playtest/bot/board_hands.h"
 #include "playtest/screen_probe.h"
@@ -11,7 +13,7 @@ namespace {
 using namespace match3;
 
 constexpr int kBoostersOfEachKind = 2;
-constexpr size_t kFramesPerPrank = 30;
+constexpr std::size_t kFramesPerPrank = 30;
 constexpr double kLongPress = 1.2;
 
 enum Prank { kSwipe, kTap, kLongTap, kBooster, kPrankCount };
@@ -29,8 +31,8 @@ void Mischief::Perhaps(Driver& driver) {
   const GridPositions cells = level.board.squaresArray.RowByRow();
   if (cells.empty() || Below(kFramesPerPrank) != 0) return;
   // Any touch would skip the pre-win bonus, which is worth playing out now and then.
-  if (level.gameStatus() == match3::GameState::PreWinAnimations && Below(kFramesPerPrank) != 0)
-    return;
+  const bool inBonus = level.gameStatus() == match3::GameState::PreWinAnimations;
+  if (inBonus && Below(kFramesPerPrank) != 0) return;
 
   const GridPos pos = cells[Below(cells.size())];
   switch (Below(kPrankCount)) {
@@ -47,8 +49,8 @@ void Mischief::Perhaps(Driver& driver) {
 }
 
 void Mischief::TapBooster(Driver& driver) {
-  constexpr std::array kButtons{"Hammer", "Magnet", "Cart", "Shuffle"};
-  const char* button = kButtons[Below(kButtons.size())];
+  const auto& boosters = LevelManager::THIS().boosters->InGameBoosts;
+  const std::string& button = boosters[Below(boosters.size())]->Object().name;
   if (FindTappable(button)) driver.Tap(button);
 }
 

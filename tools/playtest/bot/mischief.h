@@ -19,7 +19,7 @@ class Mischief {
   void Perhaps(Driver& driver);
 
  private:
-  int Below(size_t end) { return static_cast<int>(random_() % end); }
+  int Below(std::size_t end) { return static_cast<int>(random_() % end); }
   void TapBooster(Driver& driver);
 
   std::mt19937 random_;

@@ -38,8 +38,10 @@ Strike Combination(const BoardState& board, GridPos at, PieceState first, PieceS
       break;
   }
   if (second.type == ItemsTypes::PAINTBOMB) return {GetDoubleBombArea(board, at)};
+  // Two stripes make one cross; a bomb widens it by a line on each side.
+  const int reach = first.type == ItemsTypes::PAINTBOMB ? 1 : 0;
   Strike strike;
-  for (const GridPos pos : GetSquaresAround(board, at, first.type == ItemsTypes::PAINTBOMB)) {
+  for (const GridPos pos : GetSquaresAround(board, at, reach)) {
     strike.Add({GetRow(board, pos.row)});
     strike.Add({GetColumn(board, pos.col)});
   }
@@ -90,9 +92,10 @@ std::optional<BotMove> ChooseMove(BoardState board, std::span<const TargetObject
   };
   for (const GridPos pos : board.RowByRow()) {
     if (!IsMovable(board[pos])) continue;
-    if (FiresOnTap(board[pos].piece->type))
+    if (FiresOnTap(board[pos].piece->type)) {
       consider({pos, pos}, appraisal.Striking(board, {{pos}}));
-    for (const GridPos partner : board.Neighbors(pos)) {
+    }
+    for (const GridPos partner : board.GetAllNeighbors(pos)) {
       if (!IsMovable(board[partner])) continue;
       consider({pos, partner}, SwapWorth(board, {pos, partner}, appraisal));
     }

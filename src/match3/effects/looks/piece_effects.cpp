@@ -1,7 +1,5 @@
 // What happens to single pieces: bursting, merging, being hinted at, shuffled and charged.
 
-#include <array>
-
 #include "match3/board/shuffle_item.h"
 #include "match3/effects/curve.h"
 #include "match3/effects/looks/effect_parts.h"
@@ -12,19 +10,17 @@
 namespace lunora::match3::looks {
 namespace {
 
-constexpr std::array kShardSprites = {"shard_heart", "shard_cube", "shard_diamond",
-                                      "shard_yarn",  "shard_leaf", "shard_triangle"};
-
 void BuildPieceBurst(GameObject& effect, std::size_t color) {
   const Color tint = PieceColors().at(color);
+  const std::string shard = std::string("shard_") + kColorNames.at(color);
   Clip& clip = Timeline(effect);
   Bloom(clip, Flare(effect, "flash", tint), 0, 0.26f, 1.4f);
   Bloom(clip, Flare(effect, "glow", kCream), 0, 0.22f, 1);
   Bloom(clip, Light(effect, "ring", WithAlpha(tint, 0.7f)), 0.04f, 0.3f, 1.25f);
-  Shards(effect, kShardSprites.at(color), 7).delay = 0.05f;
+  Shards(effect, shard, 7).delay = 0.05f;
   Sparks(effect, 4, 0.65f, {kCream, tint});
 
-  ParticleSystem& flung = Shards(effect, kShardSprites.at(color), 4);
+  ParticleSystem& flung = Shards(effect, shard, 4);
   flung.angle = {15, 65};
   flung.speed = {6, 10};
   flung.size = {0.35f, 0.5f};
@@ -46,9 +42,7 @@ void BuildMotionBlur(GameObject& effect) {
 }
 
 void BuildShuffleItem(GameObject& effect) {
-  auto& flight = effect.Add<ShuffleItem>();
-  flight.sprite = AddBlankPicture(effect, "sprite", Vec2(kPieceScale));
-  flight.time = 0.6f;
+  effect.Add<ShuffleItem>().sprite = AddBlankPicture(effect, "sprite", Vec2(kPieceScale));
 }
 
 /// A ring closes in on the new special piece, which then lights up.
@@ -99,7 +93,7 @@ void BuildTrailGlow(GameObject& effect) {
 }  // namespace
 
 void RegisterPieceEffects() {
-  for (std::size_t color = 0; color < kShardSprites.size(); ++color) {
+  for (std::size_t color = 0; color < kColorNames.size(); ++color) {
     Register(static_cast<Effect>(color),
              [color](GameObject& effect) { BuildPieceBurst(effect, color); });
   }
