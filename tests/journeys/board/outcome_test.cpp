@@ -28,15 +28,20 @@ TEST_F(Outcome, EachBlockLayerCountsOnceAndAnIngredientLeavesAtTheBottom) {
 }
 
 TEST_F(Outcome, TheLastMoveOrSecondIsPlayedOutBeforeTheLevelIsDecided) {
-  for (const char* limit : {"0/1", "1/2"}) {
-    Arrange({"oo...", "....a"}, {.limit = limit, .goals = kOneHeart});
-    Play({{0, 0}, {1, 0}});
-    EXPECT_EQ(State("/level/limit"), 0);
-    EXPECT_EQ(State("/level/state"), "PreWinAnimations") << limit;
-
-    Arrange({"oo.....", "......a"}, {.limit = limit, .goals = kOneHeart});
-    Play({{0, 0}, {1, 0}});
-    EXPECT_EQ(State("/level/state"), "GameOver") << limit;
+  const auto stateAfterTwoBombs = [this](const BoardDrawing& drawing, const char* limit) {
+    Arrange(drawing, {.limit = limit, .goals = kOneHeart});
+    // The last second is to run out while the bombs are still winding up.
+    Player().RunUntil([] { return Level().Limit == 1; });
+    Player().Wait(0.6);
+    MakeMove(Player(), {{0, 0}, {1, 0}});
+    Player().RunUntil([] { return Level().Limit == 0; });
+    EXPECT_FALSE(Level().targetObject[0].Done());
+    Player().RunUntil([] { return !Level().IsPlaying(); });
+    return State("/level/state");
+  };
+  for (const char* limit : {"0/1", "1/3"}) {
+    EXPECT_EQ(stateAfterTwoBombs({"oo...", "....a"}, limit), "PreWinAnimations") << limit;
+    EXPECT_EQ(stateAfterTwoBombs({"oo.....", "......a"}, limit), "GameOver") << limit;
   }
 }
 
