@@ -79,8 +79,8 @@ void LevelManager::SetGameStatus(GameState state) {
 }
 
 void LevelManager::PrepareGame() {
-  if (const int volume = UserDataManager::Instance()->UserData.settings.music_volume; volume > 0) {
-    Audio::SetMusicVolume(static_cast<float>(volume));
+  if (UserDataManager::Instance()->UserData.settings.music_volume > 0) {
+    Sounds::ApplyVolumes();
     Audio::PlayMusic(Sounds::Music_Game);
   }
   boosters->SetActivatedBoost(nullptr);

@@ -27,13 +27,13 @@ class PauseSettings : public Component {
   void OnToggleSound() {
     int& volume = PlayerSettings().sound_vfx_volume;
     volume = volume == 0 ? 1 : 0;
-    Audio::SetSoundVolume(static_cast<float>(volume));
+    Sounds::ApplyVolumes();
   }
 
   void OnToggleMusic() {
     int& volume = PlayerSettings().music_volume;
     volume = volume == 0 ? 1 : 0;
-    Audio::SetMusicVolume(static_cast<float>(volume));
+    Sounds::ApplyVolumes();
     if (volume > 0) Audio::PlayMusic(Sounds::Music_Game);
   }
 
