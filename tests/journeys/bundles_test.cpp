@@ -63,6 +63,13 @@ TEST_F(Bundles, TwoLoadsOfOneChapterDoNotCostAnotherItsSprites) {
   EXPECT_TRUE(assets.HasSprite("seaside.bed", "A", 1) && assets.HasSprite("library.bed", "A", 1));
 }
 
+TEST_F(Bundles, AWildChapterIdDoesNotHangTheLoad) {
+  User().UserData.rooms.back().chapterId = INT_MAX;
+  AssetManager::Instance()->LoadAsset(AssetManager::kEverything);
+  Run("wait 1");
+  EXPECT_TRUE(AssetManager::Instance()->HasSprite("seaside.bed", "A", 1));
+}
+
 TEST_F(Bundles, TheDevicesCopyServesWithoutTheHostUnlessItIsDamaged) {
   ASSERT_TRUE(LoadSeaside());
   const std::string reachable = std::exchange(Service<Settings>().bundles, "http://127.0.0.1:1/");

@@ -88,6 +88,15 @@ TEST_F(Progress, ASessionWithoutCatalogueOrRecordLosesNoFurniture) {
   EXPECT_EQ(Earned(), earned);
 }
 
+TEST_F(Progress, AFirstLoginWithoutRecordHasNoRoomAndUploadsNothing) {
+  network.Break("users", {});
+  LogIn();
+  EXPECT_THAT(State("/record/rooms"), IsEmpty());
+  Restart();
+  EXPECT_THAT(network.Seen("users/update"), IsEmpty());
+  EXPECT_TRUE(ServerRecord::IsUploaded());
+}
+
 class FailedUpload : public Progress,
                      public testing::WithParamInterface<std::tuple<std::string, Fault::Kind>> {};
 

@@ -1,5 +1,6 @@
 #include "foundation/sprites/asset_manager.h"
 
+#include <algorithm>
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
@@ -29,7 +30,10 @@ int FirstChapter(int asked) {
 /// Rooms count from 0, and bundles from 1.
 bool Includes(int asked, int chapter) {
   if (asked != AssetManager::kEverything) return chapter == asked;
-  return chapter - 1 <= UserDataManager::Instance()->ChapterReached();
+  const UserDataManager& player = *UserDataManager::Instance();
+  // The count of rooms keeps a wild chapter id from having billions of bundles looked for.
+  return chapter - 1 <=
+         std::min<int64_t>(player.ChapterReached(), std::ssize(player.UserData.rooms));
 }
 
 SpritePtr Require(const SpriteSheet& sprites, const std::string& name) {
