@@ -1,11 +1,10 @@
 #include "journeys/online_journey.h"
 
-#include <httplib.h>
-
 #include "engine/core/service.h"
 #include "engine/device/http_client.h"
 #include "foundation/frame/scene_load_manager.h"
 #include "platform/desktop/folders.h"
+#include "playtest/rivals.h"
 
 namespace lunora::playtest {
 
@@ -43,19 +42,7 @@ void OnlineJourney::Settle() {
 }
 
 void OnlineJourney::Rival(const std::string& name, int score) {
-  httplib::Client client(backend_.Origin());
-  client.set_tcp_nodelay(true);
-  const auto post = [&client](const std::string& path, const Json& body) {
-    const auto reply = client.Post("/api/lunora-home/" + path, body.dump(), "application/json");
-    return Json::parse(reply->body).at("data");
-  };
-  client.set_bearer_token_auth(post("auth/login-device", {{"device", name}}).at("accessToken"));
-  Json profile = Json::parse(R"({"avatar": "", "exp": 0, "level": 1, "gold": 0, "star": 0,
-    "liveFullAt": 0, "lastUserFurnID": 0,
-    "unlimited": {"lives": 0, "rocket": 0, "bomb": 0, "rainbow": 0}})");
-  profile["nameDisplay"] = name;
-  post("users/update", profile);
-  post("leader-board/update", {{"goldScore", score}, {"levelScore", 1}});
+  PostRivalScore(backend_.Origin(), name, score);
 }
 
 }  // namespace lunora::playtest

@@ -4,6 +4,7 @@
 #include "playtest/bench/bench.h"
 #include "playtest/bot/level_trials.h"
 #include "playtest/commands.h"
+#include "playtest/tour/tour.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr std::string_view kUsage = R"(Plays Lunora's Home with no window. See d
   lunora-playtest run [SCRIPT]   carries out the commands of SCRIPT, or of standard input
   lunora-playtest levels         has the bot play the levels:
                                  --from A, --to B, --games N, --jobs N, --reckless
+  lunora-playtest tour DIR       saves a picture of every screen and popup: --leg NAME
   lunora-playtest bench          times the heaviest frames
 
 Options: --data DIR, --seed N, --size WxH, --skip-tutorial, --overlay DIR
@@ -23,6 +25,7 @@ Options: --data DIR, --seed N, --size WxH, --skip-tutorial, --overlay DIR
 const std::map<std::string_view, int (*)(Arguments&)> kSubcommands{
     {"run", RunScript},
     {"levels", RunLevels},
+    {"tour", RunTour},
     {"bench", RunBench},
 };
 

@@ -6,7 +6,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/ui/hit_test.h"
-#include "engine/ui/label.h"
 #include "foundation/popups/popups.h"
 #include "playtest/arguments.h"
 
@@ -92,16 +91,22 @@ bool IsPopupOpen(std::string_view name) {
   return std::ranges::count(OpenPopups(), name) > 0;
 }
 
-std::vector<std::string> VisibleTexts() {
-  std::vector<std::string> texts;
+std::vector<const Label*> VisibleLabels() {
+  std::vector<const Label*> labels;
   SceneWalk::Run([&](const Component& component, const Inherited& inherited) {
     const auto* label = dynamic_cast<const Label*>(&component);
     if (label && !label->text.empty() && inherited.tint.a * label->color.a > 0 &&
         inherited.toScreen.Determinant() != 0 &&
         inherited.clip.Contains(inherited.toScreen * inherited.rect.Centre())) {
-      texts.push_back(label->text);
+      labels.push_back(label);
     }
   });
+  return labels;
+}
+
+std::vector<std::string> VisibleTexts() {
+  std::vector<std::string> texts;
+  for (const Label* label : VisibleLabels()) texts.push_back(label->text);
   return texts;
 }
 

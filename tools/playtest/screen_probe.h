@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
 
 /// What a player would find on the screen now.
@@ -20,6 +21,7 @@ std::vector<PointerTarget*> TappableControls();
 std::vector<std::string> OpenPopups();
 bool IsPopupOpen(std::string_view name);
 
+std::vector<const Label*> VisibleLabels();
 std::vector<std::string> VisibleTexts();
 
 }  // namespace lunora::playtest
