@@ -29,21 +29,10 @@ class Tutorial : public Journey {
 
   void TapAside() { Run("tap 300 20"); }
 
-  void Obey() {
-    if (BoardTakesMoves() && !FindTappable("Play")) return void(Run("play"));
-    for (const char* button :
-         {"loginGuestButton", "Play", "QuitGame", "yesButton", "refillLiveButton", "playButton",
-          "closeButton", "playMatch3Btn", "shopBtn", "cottage.bed", "confirmBtn",
-          "buttonPopupInventory", "buttonConfirmAdjustFurn"}) {
-      if (FindTappable(button)) return Player().Tap(button);
-    }
-    FindTappable("RemoveAdjustFurn") ? void(Run("drag 640 120 640 480")) : TapAside();
-  }
-
   void FollowUntil(const std::function<bool()>& reached) {
     for (int turn = 0; !Player().RunUntil(reached, 0.7); ++turn) {
       if (turn == 200) throw std::runtime_error("stuck at " + Run("state").dump());
-      Obey();
+      ObeyTutorial(Player());
     }
   }
 

@@ -1,7 +1,10 @@
 #include "playtest/routes.h"
 
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/frame/scene_load_manager.h"
+#include "playtest/bot/board_hands.h"
+#include "playtest/bot/level_player.h"
 #include "playtest/screen_probe.h"
 
 namespace lunora::playtest {
@@ -9,6 +12,12 @@ namespace {
 
 /// Longer than the pause between two greetings.
 constexpr double kQuietSeconds = 1;
+constexpr double kDragSeconds = 0.3;
+
+// As fractions of the screen.
+const Vec2 kBesideEverything{0.23f, 0.97f};
+const Vec2 kBackCorner{0.5f, 0.83f};
+const Vec2 kMiddleOfTheFloor{0.5f, 0.33f};
 
 }  // namespace
 
@@ -25,6 +34,19 @@ void GoHome(Driver& driver) {
     driver.Tap("closeButton");
     driver.Wait(0.3);
   }
+}
+
+void ObeyTutorial(Driver& driver) {
+  if (BoardTakesMoves() && !FindTappable("Play")) return void(PlayLevel(driver));
+  for (const char* button :
+       {"loginGuestButton", "Play", "QuitGame", "yesButton", "refillLiveButton", "playButton",
+        "closeButton", "playMatch3Btn", "shopBtn", "cottage.bed", "confirmBtn",
+        "buttonPopupInventory", "buttonConfirmAdjustFurn"}) {
+    if (FindTappable(button)) return driver.Tap(button);
+  }
+  const Vec2 screen = Screen::Size();
+  if (!FindTappable("RemoveAdjustFurn")) return driver.Tap(screen * kBesideEverything);
+  driver.Drag(screen * kBackCorner, screen * kMiddleOfTheFloor, kDragSeconds);
 }
 
 }  // namespace lunora::playtest

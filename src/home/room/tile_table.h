@@ -13,9 +13,11 @@ struct TileTable {
   TileTable();
 
   std::map<TileType, SpritePtr> tileBases;
+  /// The bare floor and walls of the chapters that have their own.
+  std::map<TileType, SpritePtr> seaside, library;
 };
 
-/// Null for `Empty`. `Available` and `Green` are the same tile.
+/// As it looks in the current room. Null for `Empty`; `Available` and `Green` are the same tile.
 const SpritePtr& Tile(TileType type);
 
 }  // namespace lunora::home

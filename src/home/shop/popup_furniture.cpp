@@ -23,7 +23,7 @@ void PopupFurniture::Disappear(Action onClose) {
 void BuildPopupFurniture(GameObject& object) {
   auto& popup = object.Add<PopupFurniture>();
   GameObject& panel = Kit::BarePopup(popup, {900, 900});
-  Kit::Rays(panel, "rays", Place::Fill());
+  Kit::Rays(panel, "rays", Place::Fill()).color = Palette::Gold;
   popup.item = Kit::Picture(panel, "item", "", Place::At({0, 0}, {360, 360}));
 }
 

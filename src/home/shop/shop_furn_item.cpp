@@ -40,15 +40,15 @@ void ShopFurnItem::OnFxCollectComplete() {
 
 void BuildShopFurnItem(GameObject& object) {
   auto& row = object.Add<ShopFurnItem>();
-  const FurnitureCard card = MakeFurnitureCard(object, 384);
+  const FurnitureCard card = MakeFurnitureCard(object, 408);
   row._actionButton = card.button;
   row._furnImage = card.picture;
   row._furnSizeTxt = card.size;
   card.button.onClick.Connect(row, &ShopFurnItem::OnBuyClicked);
 
   row._furnNameTxt =
-      Kit::Text(object, "_furnNameTxt", "", Place::Pinned(Anchor::Bottom, {0, 138}, {244, 44}),
-                Lettering::Ink(32));
+      Kit::Text(object, "_furnNameTxt", "", Place::Pinned(Anchor::Bottom, {0, 152}, {244, 78}),
+                Lettering::Ink(30).Wrapped());
   row._furnNameTxt->richText = false;
   GameObject& price = Kit::Picture(object, "price", "UI/button_green",
                                    Place::Pinned(Anchor::Bottom, {0, 66}, {228, 94}))

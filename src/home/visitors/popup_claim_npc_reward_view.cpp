@@ -10,7 +10,7 @@ namespace lunora::home {
 void BuildPopupClaimNPCReward(GameObject& object) {
   auto& popup = object.Add<PopupClaimNPCReward>();
   GameObject& panel = Kit::WindowPopup(popup, "A gift for you!", {900, 740}).panel;
-  Kit::Rays(panel, "Rays", Place::At({0, 75}, {440, 440}));
+  Kit::Rays(panel, "Rays", Place::At({0, 75}, {440, 440})).color = Palette::Gold;
   Kit::Picture(panel, "Gold", "Icons/gold_3", Place::At({0, 100}, {250, 250}));
   popup._textGold =
       Kit::Text(panel, "_textGold", "", Place::At({0, -75}, {500, 100}), Lettering::Outlined(84));

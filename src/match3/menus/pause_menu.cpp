@@ -2,6 +2,7 @@
 #include "foundation/audio/sounds.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/style.h"
+#include "foundation/kit/switch.h"
 #include "foundation/kit/window.h"
 #include "foundation/lists/button_toggle.h"
 #include "foundation/player/user_data_manager.h"
@@ -51,41 +52,37 @@ class PauseSettings : public Component {
   }
 };
 
-ButtonToggle& AddToggle(PauseSettings& settings, std::string name, std::string_view glyph, float x,
-                        void (PauseSettings::*handler)()) {
-  GameObject& object = settings.Object().AddChild(name, Place::At({x, 105}, {160, 164}));
+ButtonToggle& AddToggle(PauseSettings& settings, const std::string& name, std::string_view setting,
+                        int column, void (PauseSettings::*handler)()) {
+  GameObject& object = settings.Object().AddChild(name, Kit::SwitchPlace(column, 70));
   auto& button = object.Add<MyButton>();
   button.isClickSound = true;
   button.onClick.Connect(settings, handler);
   auto& toggle = object.Add<ButtonToggle>();
-  toggle.On = Kit::Picture(object, "On", "UI/button_blue", Place::Fill()).Object();
-  toggle.Off = Kit::Picture(object, "Off", "UI/button_cream", Place::Fill()).Object();
-  Kit::Picture(object, "Glyph", glyph, Place::At({0, 8}, {100, 100}));
-  Kit::Picture(*toggle.Off, "Mark", "Board/goal_missed", Place::At({66, 66}, {68, 68}));
-  Kit::Text(object, "Caption", std::move(name), Place::At({0, -116}, {200, 50}),
-            Lettering::Ink(38));
+  toggle.On = Kit::AddSwitchFace(object, "On", Place::Fill(), setting, name, true).plate.Object();
+  toggle.Off =
+      Kit::AddSwitchFace(object, "Off", Place::Fill(), setting, name, false).plate.Object();
   return toggle;
 }
 
 }  // namespace
 
 GameObject& BuildPauseMenu(GameObject& canvas) {
-  const auto [menu, panel, title] = AddLevelMenu(canvas, "MenuPause", "Menu", {840, 620});
+  const auto [menu, panel, title] = AddLevelMenu(canvas, "MenuPause", "Menu", {1100, 540});
   Kit::CloseButton(panel).onClick.Connect(menu, &AnimationManager::Play);
 
   auto& settings = panel.Add<PauseSettings>();
-  settings.sound =
-      AddToggle(settings, "Sound", "UI/glyph_sound", -230, &PauseSettings::OnToggleSound);
-  settings.music = AddToggle(settings, "Music", "UI/glyph_music", 0, &PauseSettings::OnToggleMusic);
+  settings.sound = AddToggle(settings, "Sound", "sound", -1, &PauseSettings::OnToggleSound);
+  settings.music = AddToggle(settings, "Music", "music", 0, &PauseSettings::OnToggleMusic);
   settings.vibrate =
-      AddToggle(settings, "Vibrate", "UI/glyph_vibration", 230, &PauseSettings::OnToggleVibrate);
+      AddToggle(settings, "Vibrate", "vibration", 1, &PauseSettings::OnToggleVibrate);
 
   // The guided tutorial waits for its level to be won.
   const bool mayLeave = !BasicTutorialManager::Instance()->isOnTutorial;
-  Kit::TextButton(panel, "Play", "Continue", Place::At({mayLeave ? 150 : 0, -165}, {380, 140}))
+  Kit::TextButton(panel, "Play", "Continue", Place::At({mayLeave ? 165 : 0, -120}, {630, 146}))
       .onClick.Connect(menu, &AnimationManager::Play);
   if (mayLeave) {
-    Kit::TextButton(panel, "Leave", "Leave", Place::At({-200, -165}, {280, 140}), Kit::Tone::Red)
+    Kit::TextButton(panel, "Leave", "Leave", Place::At({-330, -120}, {300, 146}), Kit::Tone::Red)
         .onClick.Connect(menu, [&menu = menu] {
           menu.Play();
           PopupConfirmQuit::Show();

@@ -115,16 +115,16 @@ DailyRewardPanel& BuildDailyRewardPanel(GameObject& card, int day, bool grand) {
       Kit::Picture(face, "borderSelected", "Daily/border", Place::Fill({-8, -8, -8, -4})).Object();
   AddBanner(panel, face, day);
 
-  const Place row = Place::Pinned(Anchor::Bottom, {0, grand ? 135 : 72}, {card.size.x, 90});
+  const Place row = Place::Pinned(Anchor::Bottom, {0, grand ? 135 : 76}, {card.size.x, 90});
   panel.contents =
       Kit::Group(face, "contents", row, grand ? 3 : LayoutGroup::kOneRow, {4, 8}).Object();
   GameObject& box = face.AddChild("Box", Place::At(floor));
   box.scale = Vec2(scale);
   AddBox(panel, box, grand ? "purple" : kColors[day % kColors.size()]);
 
-  panel.message =
-      Kit::Picture(face, "message", "UI/bar_fill", Place::Pinned(Anchor::Bottom, {0, 4}, {236, 48}))
-          .Object();
+  panel.message = Kit::Picture(face, "message", "UI/bar_fill",
+                               Place::Pinned(Anchor::Bottom, {0, -4}, {236, 48}))
+                      .Object();
   Kit::Text(*panel.message, "Text", "Tap to open!", Place::Fill(),
             Lettering::Outlined(32, Palette::DarkGreen));
   for (const auto& todayOnly : {panel.glow, panel.borderSelected, panel.message})

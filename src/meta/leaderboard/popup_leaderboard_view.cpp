@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 #include "foundation/kit/controls.h"
+#include "foundation/kit/help_page.h"
 #include "foundation/kit/window.h"
 #include "foundation/lists/scroll_bar_arrow.h"
 #include "foundation/lists/sticky_scroll_view_manager.h"
@@ -43,10 +44,10 @@ void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
   Kit::Picture(card, "heroine", "Heroine/lunoria_happy", Place::At({0, 130}, {290, 390}));
   Kit::Picture(card, "trophy", "Icons/trophy", Place::At({-105, -10}, {130, 130}));
   popup.userInfoName =
-      PlayerName(card, "userInfoName", Place::At({0, -115}, {330, 64}), Lettering::Outlined(44));
+      PlayerName(card, "userInfoName", Place::At({0, -112}, {330, 64}), Lettering::Outlined(44));
 
   GameObject& plate =
-      Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -250}, {330, 150})).Object();
+      Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -268}, {330, 140})).Object();
   Kit::Picture(plate, "icon", "Icons/clock", Place::Pinned(Anchor::Top, {0, 0}, {80, 80}));
   popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {290, 96}),
                               Lettering::Outlined(36).Wrapped());
@@ -89,24 +90,19 @@ void AddChestBubble(GameObject& panel, LeaderboardOverlays& overlays) {
 }
 
 void AddHelp(GameObject& panel, LeaderboardOverlays& overlays) {
-  GameObject& form =
-      Kit::Picture(panel, "toturialForm", "UI/panel", Place::At({170, -50}, {1060, 720})).Object();
-  overlays.toturialForm = form;
-  form.Add<PointerTarget>().onTap.Connect(
-      overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
-  Kit::Ribbon(form, "title", "How it works", Place::Pinned(Anchor::Top, {0, -20}, {620, 130}));
-
-  const std::pair<const char*, const char*> steps[] = {
+  constexpr Kit::HelpRule kRules[] = {
       {"Icons/star", "Win levels to score. Moves to spare score extra."},
       {"Icons/clock", "One board starts afresh each day, the other each week."},
       {"Leaderboard/chest_gold", "The top three win a chest. Tap one to look inside."}};
-  float y = 170;
-  for (const auto& [icon, text] : steps) {
-    Kit::Picture(form, "icon", icon, Place::At({-380, y}, {140, 140}));
-    Kit::Text(form, "step", text, Place::At({90, y}, {740, 150}),
-              Lettering::Ink(44).Aligned(Anchor::Left).Wrapped());
-    y -= 180;
-  }
+
+  GameObject& form = panel.AddChild("toturialForm");
+  overlays.toturialForm = form;
+  GameObject& shade = Kit::Dimmer(form, "shade").Object();
+  shade.SetPlace(Place::At({0, 0}, kEverywhere));
+  shade.Get<PointerTarget>()->onTap.Connect(
+      overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
+  Kit::HelpPage(form, "How it works", kRules, "closeHelp")
+      .done.onClick.Connect(overlays, &LeaderboardOverlays::OnScreenClick);
 }
 
 }  // namespace

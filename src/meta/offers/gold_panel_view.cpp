@@ -7,23 +7,19 @@
 namespace lunora::meta {
 namespace {
 
-const Vec2 kCardSize{258, 600};
-const Place kPicturePlace = Place::At({0, 100}, {244, 244});
-const Place kAmountPlace = Place::At({0, -90}, {230, 70});
-const Place kButtonPlace = Place::At({0, -205}, {226, 124});
+const Vec2 kCardSize{258, 660};
+const Place kPicturePlace = Place::At({0, 125}, {216, 216});
+const Place kAmountPlace = Place::At({0, -105}, {230, 70});
+const Place kButtonPlace = Place::At({0, -230}, {226, 124});
 /// What the ad card takes of the section's width.
 constexpr float kAdColumn = 400;
 
-GameObject& AddCard(GameObject& parent, std::string name, std::string_view sprite, Place place) {
-  GameObject& card = Kit::Picture(parent, std::move(name), sprite, place).Object();
-  Kit::Picture(card, "glow", "UI/glow", Place::At(kPicturePlace.position, {250, 300})).color =
-      Palette::Gold;
-  return card;
-}
-
 GoldItem& AddGoldItem(GameObject& list, const std::string& productId) {
-  GameObject& card = AddCard(list, "GoldItem", "UI/card", Place::At({0, 0}, kCardSize));
+  GameObject& card =
+      Kit::Picture(list, "GoldItem", "UI/card", Place::At({0, 0}, kCardSize)).Object();
   auto& item = card.Add<GoldItem>();
+  Kit::Picture(card, "niche", "Store/card_offer", Place::At({0, 130}, {230, 364}));
+  Kit::Rays(card, "rays", Place::At(kPicturePlace.position, Vec2(230)));
   item.iconImg = Kit::Picture(card, "iconImg", "", kPicturePlace);
   item.amount = Kit::Text(card, "amount", "", kAmountPlace, Lettering::Ink(48));
   item.iapItem = AddBuyButton(card, productId, kButtonPlace);
@@ -31,12 +27,14 @@ GoldItem& AddGoldItem(GameObject& list, const std::string& productId) {
 }
 
 void AddAdCard(GameObject& section) {
-  GameObject& card = AddCard(section, "AdsShop", "Store/card_offer",
-                             Place::Pinned(Anchor::Left, {kAdColumn / 2, 0}, {340, kCardSize.y}));
+  GameObject& card =
+      Kit::Picture(section, "AdsShop", "Store/card_offer",
+                   Place::Pinned(Anchor::Left, {kAdColumn / 2, 0}, {340, kCardSize.y}))
+          .Object();
   auto& ads = card.Add<online::AdsShop>();
   Kit::Rays(card, "rays", Place::At({0, 70}, {300, 300}));
   Kit::Picture(card, "gold", "Icons/gold_2", Place::At({0, 70}));
-  ads.textRewardLeft = Kit::Text(card, "textRewardLeft", "", Place::At({0, 236}, {280, 56}),
+  ads.textRewardLeft = Kit::Text(card, "textRewardLeft", "", Place::At({0, 262}, {280, 56}),
                                  Lettering::Outlined(40));
   ads.amountGold = Kit::Text(card, "amountGold", "", kAmountPlace, Lettering::Outlined(56));
   Kit::TextButton(card, "OnAdsShopRewardsClicked", "<sprite name=\"ad\"> Free", kButtonPlace,

@@ -6,7 +6,7 @@
 #include "foundation/audio/sounds.h"
 #include "foundation/frame/scene_load_manager.h"
 #include "foundation/frame/settings.h"
-#include "foundation/kit/style.h"
+#include "foundation/kit/switch.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/popups/toast.h"
 #include "online/record/server_record.h"
@@ -51,9 +51,10 @@ void PopupSettings::ApplySettings() {
   const bool vibration = settings.is_vibration;
   buttonVibrationImage->sprite = face(vibration);
   vibrate->text = vibration ? "Vibrate" : "Not\nvibrate";
-  const float size = vibrate->style.size;
-  vibrate->style = vibration ? Lettering::Outlined(size, Palette::DarkGreen)
-                             : Lettering::Ink(size).Colored(Rgb(0));
+  iconButtonVibration->sprite = onOffSpriteVibration[vibration];
+  vibrate->style = Kit::SwitchLettering(vibration);
+  musicCaption->style = Kit::SwitchLettering(settings.music_volume != 0);
+  soundCaption->style = Kit::SwitchLettering(settings.sound_vfx_volume != 0);
 }
 
 void PopupSettings::OnToggleMusic() {

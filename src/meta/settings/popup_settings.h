@@ -20,12 +20,16 @@ class PopupSettings : public Popup<PopupSettings> {
   Ref<Image> buttonVibrationImage;
   Ref<Image> iconButtonMusic;
   Ref<Image> iconButtonSound;
+  Ref<Image> iconButtonVibration;
+  Ref<Label> musicCaption;
+  Ref<Label> soundCaption;
   Ref<Label> vibrate;
   SpritePtr activeButtonSpriteImage;
   SpritePtr deActiveButtonSpriteImage;
   /// Off, then on.
   std::array<SpritePtr, 2> onOffSpriteMusic;
   std::array<SpritePtr, 2> onOffSpriteSound;
+  std::array<SpritePtr, 2> onOffSpriteVibration;
   Ref<Label> _nameDisplayText;
   Ref<TextInput> _nameDisplayInputText;
   /// The name with its pencil, and the field with its tick. One shows at a time.

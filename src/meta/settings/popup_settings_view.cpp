@@ -2,6 +2,7 @@
 #include "engine/resources/resources.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/kit.h"
+#include "foundation/kit/switch.h"
 #include "foundation/kit/window.h"
 #include "meta/settings/popup_settings.h"
 #include "meta/settings/privacy_policy.h"
@@ -15,34 +16,46 @@ using Kit::Tone;
 const Place kRowValue = Place::At({20, 0}, {600, 88});
 const Place kRowButton = Place::Pinned(Anchor::Right, {-70, -2}, {110, 110});
 
-Place SwitchPlace(int column) {
-  return Place::At({300.f * static_cast<float>(column), 200}, {240, 150});
+MyButton& AddSwitch(GameObject& panel, std::string name, int column, std::string_view setting,
+                    std::string caption) {
+  const Kit::SwitchFace face = Kit::AddSwitchFace(
+      panel, std::move(name), Kit::SwitchPlace(column, 196), setting, std::move(caption), true);
+  auto& button = face.plate.Object().Add<MyButton>();
+  button.image = face.plate;
+  button.icon = face.glyph;
+  button.label = face.caption;
+  return button;
+}
+
+std::array<SpritePtr, 2> OffAndOn(std::string_view setting) {
+  return {Resources::LoadSprite(Kit::SwitchGlyph(setting, false)),
+          Resources::LoadSprite(Kit::SwitchGlyph(setting, true))};
 }
 
 void AddSwitches(PopupSettings& popup, GameObject& panel) {
-  using Resources::LoadSprite;
-  popup.activeButtonSpriteImage = LoadSprite("UI/button_green");
-  popup.deActiveButtonSpriteImage = LoadSprite("UI/button_cream");
-  popup.onOffSpriteMusic = {LoadSprite("Settings/music_off"), LoadSprite("UI/glyph_music")};
-  popup.onOffSpriteSound = {LoadSprite("Settings/sound_off"), LoadSprite("UI/glyph_sound")};
+  popup.activeButtonSpriteImage = Resources::LoadSprite("UI/button_green");
+  popup.deActiveButtonSpriteImage = Resources::LoadSprite("UI/button_cream");
+  popup.onOffSpriteMusic = OffAndOn("music");
+  popup.onOffSpriteSound = OffAndOn("sound");
+  popup.onOffSpriteVibration = OffAndOn("vibration");
 
-  MyButton& music = Kit::IconButton(panel, "OnToggleMusic", "UI/glyph_music", SwitchPlace(-1),
-                                    Tone::Green, "Music");
-  music.onClick.Connect(popup, &PopupSettings::OnToggleMusic);
-  popup.buttonMusicImage = music.image;
-  popup.iconButtonMusic = music.icon;
-
-  MyButton& sound = Kit::IconButton(panel, "OnToggleSound", "UI/glyph_sound", SwitchPlace(0),
-                                    Tone::Green, "Sound");
+  MyButton& sound = AddSwitch(panel, "OnToggleSound", -1, "sound", "Sound");
   sound.onClick.Connect(popup, &PopupSettings::OnToggleSound);
   popup.buttonSoundImage = sound.image;
   popup.iconButtonSound = sound.icon;
+  popup.soundCaption = sound.label;
 
-  MyButton& vibration = Kit::TextButton(panel, "OnToggleVibrate", "", SwitchPlace(1));
+  MyButton& music = AddSwitch(panel, "OnToggleMusic", 0, "music", "Music");
+  music.onClick.Connect(popup, &PopupSettings::OnToggleMusic);
+  popup.buttonMusicImage = music.image;
+  popup.iconButtonMusic = music.icon;
+  popup.musicCaption = music.label;
+
+  MyButton& vibration = AddSwitch(panel, "OnToggleVibrate", 1, "vibration", "");
   vibration.onClick.Connect(popup, &PopupSettings::OnToggleVibrate);
   popup.buttonVibrationImage = vibration.image;
+  popup.iconButtonVibration = vibration.icon;
   popup.vibrate = vibration.label;
-  popup.vibrate->style.size = 44;
 }
 
 GameObject& AddRow(GameObject& panel, const std::string& caption, float y) {
@@ -88,9 +101,9 @@ void AddDeviceId(PopupSettings& popup, GameObject& row) {
 
 void AddFooter(PopupSettings& popup, GameObject& panel) {
   const auto at = [](float x) { return Place::At({x, -285}, {300, 124}); };
-  Kit::TextButton(panel, "OpenPolicy", "Policy", at(-330), Tone::Orange)
+  Kit::TextButton(panel, "OpenPolicy", "Policy", at(-330), Tone::Blue)
       .onClick.Connect(popup, &PopupSettings::OpenPolicy);
-  MyButton& privacy = Kit::TextButton(panel, "PolicyButton", "Privacy", at(0), Tone::Orange);
+  MyButton& privacy = Kit::TextButton(panel, "PolicyButton", "Privacy", at(0), Tone::Blue);
   privacy.onClick.Connect(privacy.Object().Add<PrivacyPolicy>(), &PrivacyPolicy::PolicyButton);
   Kit::TextButton(panel, "OnLogoutButtonClicked", "Log out", at(330), Tone::Red)
       .onClick.Connect(popup, &PopupSettings::OnLogoutButtonClicked);

@@ -1,5 +1,6 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
+#include "foundation/kit/help_page.h"
 #include "foundation/kit/kit.h"
 #include "foundation/kit/window.h"
 #include "meta/badges/red_dot.h"
@@ -21,6 +22,7 @@ void AddButtons(PopupLuckyWheel& popup, GameObject& board) {
   };
   popup.spinButton = add("spinButton", -60);
   popup.spinButtonAds = add("spinButtonAds", -230);
+  Kit::Retone(*popup.spinButtonAds, Kit::Tone::Orange);
   popup.spinIndicator = AddRedDot(popup.spinButton->Object(), "spinIndicator");
   popup.spinIndicatorAds = AddRedDot(popup.spinButtonAds->Object(), "spinIndicatorAds");
 
@@ -40,40 +42,28 @@ GameObject& AddBoard(PopupLuckyWheel& popup, GameObject& stage) {
       Kit::Text(board, "countDownCaption", "", Place::At({0, 225}, {460, 56}), Lettering::Ink(42));
   Kit::Picture(board, "Clock", "Icons/clock", Place::At({-175, 135}, {108, 108}));
   // Set from its left end, so that it does not jitter as the digits change.
-  popup.textTimeCountDown = Kit::Text(
-      board, "textTimeCountDown", "", Place::At({72, 132}, {350, 100}),
-      Lettering::Outlined(78, Palette::Ink).Colored(Palette::Cream).Aligned(Anchor::Left));
+  popup.textTimeCountDown =
+      Kit::Text(board, "textTimeCountDown", "", Place::At({72, 132}, {350, 100}),
+                Lettering::Ink(80).Aligned(Anchor::Left));
   AddButtons(popup, board);
   popup.closeButton = Kit::CloseButton(board);
   popup.questionButton =
-      Kit::TextButton(board, "questionButton", "?",
-                      Place::Pinned(Anchor::TopLeft, {6, -16}, {110, 110}), Kit::Tone::Blue);
+      Kit::IconButton(board, "questionButton", "UI/glyph_info",
+                      Place::Pinned(Anchor::TopLeft, {22, -30}, {110, 116}), Kit::Tone::Blue);
   return board;
 }
 
 void AddGuidance(PopupLuckyWheel& popup) {
-  GameObject& sheet = Kit::Dimmer(popup.Object(), "guidance").Object();
-  popup.guidance = sheet;
-  GameObject& page =
-      Kit::Picture(sheet, "Page", "UI/panel", Place::At({0, -20}, {1140, 800})).Object();
-  popup.textGuidanceTitle = Kit::Ribbon(page, "textGuidanceTitle", "How to play",
-                                        Place::Pinned(Anchor::Top, {0, -10}, {680, 130}));
-  popup.textGuidanceTitle->style.color = Palette::Cream;
-  popup.textGuidanceTitle->style.outlineColor = kTitleOutline;
+  constexpr Kit::HelpRule kRules[] = {{"Icons/clock", "Spin for free once every 12 hours."},
+                                      {"Icons/cheese", "Pay the hamster one cheese for another."},
+                                      {"Icons/ad", "Or watch an ad, up to 5 times a day."}};
 
-  float y = 215;
-  for (const auto& [icon, rule] : {std::pair{"Icons/clock", "Spin for free once every 12 hours."},
-                                   {"Icons/cheese", "Pay the hamster one cheese for another."},
-                                   {"Icons/ad", "Or watch an ad, up to 5 times a day."}}) {
-    GameObject& row =
-        Kit::Picture(page, "Rule", "UI/inset", Place::At({0, y}, {1010, 136})).Object();
-    Kit::Picture(row, "Icon", icon, Place::Pinned(Anchor::Left, {84, 0}, {112, 112}));
-    Kit::Text(row, "Text", rule, Place::At({70, 0}, {830, 120}),
-              Lettering::Ink(40).Aligned(Anchor::Left).Wrapped());
-    y -= 152;
-  }
-  Kit::TextButton(page, "CloseGuidance", "Got it", Place::At({0, -258}, {360, 130}))
-      .onClick.Connect(popup, &PopupLuckyWheel::CloseGuidance);
+  popup.guidance = Kit::Dimmer(popup.Object(), "guidance").Object();
+  const auto [title, done] = Kit::HelpPage(*popup.guidance, "How to play", kRules, "CloseGuidance");
+  popup.textGuidanceTitle = title;
+  title.style.color = Palette::Cream;
+  title.style.outlineColor = kTitleOutline;
+  done.onClick.Connect(popup, &PopupLuckyWheel::CloseGuidance);
 }
 
 /// During a spin the board fades off to the side and the wheel takes the middle.

@@ -40,6 +40,8 @@ void TourAsides(Tourist& tourist) {
   home::PopupReceiveReward::Show();
   tourist.Picture("pending_rewards", 3);
   tourist.Follow({"OnConfirmClaimClicked"});
+  tourist.Picture("flying_coins", 0.5);
+  tourist.Wait(3);
 
   home::PopupShopFurniture::Show();
   tourist.Picture("furniture_catalogue");

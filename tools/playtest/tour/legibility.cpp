@@ -23,7 +23,9 @@ void CheckText(const Label& label, std::vector<std::string>& flaws) {
   const auto placed =
       LayOutText(letters, label.style, label.Object().Size(), Service<Typeface>()).letters;
   if (placed.empty()) return;
+  // A label may be set small and then enlarged whole.
   const float smallest =
+      std::max(label.Object().scale.y, 1.f) *
       std::ranges::min(placed, {}, [](const auto& one) { return one.letter.size; }).letter.size;
   if (placed.back().letter.character == kEllipsis && letters.back().character != kEllipsis) {
     flaws.push_back(fmt::format("\"{}\" is cut short", label.text));

@@ -6,7 +6,7 @@
 namespace lunora::playtest {
 
 /// Describes each text on the screen that is cut short or set under 30 pixels, and each button that
-/// is under 110 a side, as measured at 1920 x 1080 and with nothing scaled by an animation.
+/// is under 110 a side, as measured at 1920 x 1080 .
 std::vector<std::string> LegibilityFlaws();
 
 }  // namespace lunora::playtest

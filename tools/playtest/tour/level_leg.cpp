@@ -1,4 +1,6 @@
+#include "engine/scene/find.h"
 #include "foundation/player/user_data_manager.h"
+#include "match3/boosters/booster_item.h"
 #include "match3/level/level_manager.h"
 #include "playtest/bot/board_hands.h"
 #include "playtest/bot/level_player.h"
@@ -11,7 +13,7 @@ namespace {
 using match3::LevelManager;
 
 /// One with several goals, block layers and obstacles.
-constexpr int kRichLevel = 4;
+constexpr int kRichLevel = 60;
 /// One whose win brings furniture.
 constexpr int kGiftLevel = 5;
 
@@ -20,15 +22,28 @@ void TourPlay(Tourist& tourist) {
   tourist.Follow({"playMatch3Btn", "Bonus1", "Bonus2"});
   tourist.Picture("pre_play");
   tourist.Follow({"playButton"});
-  tourist.Until("WaitForPopup");
-  tourist.Picture("level_intro");
+  tourist.Until("game");
+  tourist.Picture("level_intro", 1.2);
   AwaitBoard(tourist);
   tourist.Picture("level");
 
   tourist.Visit("Hammer", "booster_armed");
   tourist.Follow({"Hammer"});
-  tourist.Visit("ShowPauseMenu", "pause");
-  tourist.Follow({"Continue"});
+  UserDataManager::Instance()->UserData.FindBooster(BoostType::Magnet)->num = 0;
+  Find::Named("Magnet")->Get<match3::BoosterItem>()->ShowCount();
+  tourist.Visit("plus", "booster_shop");
+  tourist.Follow({"closeButton", "ShowPauseMenu"});
+  tourist.Visit("Music", "pause");
+  tourist.Follow({"Play"});
+}
+
+void TourCascade(Tourist& tourist) {
+  ArrangePieces(tourist, {".........", "..o...>..", ".........", "...*-...."});
+  MakeMove(tourist, {{3, 3}, {4, 3}});
+  for (const char* moment : {"early", "middle", "late"}) {
+    tourist.Picture(std::string("cascade_") + moment, 0.6);
+  }
+  AwaitBoard(tourist);
 }
 
 void TourLoss(Tourist& tourist) {
@@ -55,6 +70,7 @@ void TourWin(Tourist& tourist) {
 void TourLevel(Tourist& tourist) {
   GoHome(tourist);
   TourPlay(tourist);
+  TourCascade(tourist);
   TourLoss(tourist);
   TourWin(tourist);
 }

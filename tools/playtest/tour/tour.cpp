@@ -17,8 +17,15 @@ struct Leg {
 };
 
 constexpr Leg kLegs[] = {
-    {"arrival", TourArrival}, {"gifts", TourGifts}, {"ranks", TourRanks}, {"shop", TourShop},
-    {"rooms", TourRooms},     {"level", TourLevel}, {"asides", TourAsides},
+    {"tutorial", TourTutorial, false},
+    {"arrival", TourArrival},
+    {"gifts", TourGifts},
+    {"ranks", TourRanks},
+    {"shop", TourShop},
+    {"offers", TourOffers},
+    {"rooms", TourRooms},
+    {"level", TourLevel},
+    {"asides", TourAsides},
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/resources/resources.h"
 #include "foundation/config/game_data_manager.h"
+#include "foundation/config/reward_json.h"
 #include "foundation/player/user_data_manager.h"
 #include "meta/offers/popup_offer.h"
 #include "playtest/routes.h"
@@ -39,7 +41,28 @@ void TourStorage(Tourist& tourist) {
   tourist.Follow({"OnNoButtonClicked", "closeButton"});
 }
 
+/// The back-end lists a season's plans only in that season.
+void ListSeasonalPlans() {
+  for (const auto& plan : nlohmann::json::parse(*Resources::Text("backend/plans.json"))) {
+    if (!plan.contains("season")) continue;
+    GameDataManager::Instance()->GameConfigData.listPlan.push_back(ReadIAPPlan(plan));
+  }
+}
+
+}  // namespace
+
+void TourShop(Tourist& tourist) {
+  GoHome(tourist);
+  tourist.Visit("buttonPopupInventory", "storage_empty");
+  tourist.Follow({"closeButton"});
+  TourFurnitureShop(tourist);
+  TourStore(tourist);
+  TourStorage(tourist);
+}
+
 void TourOffers(Tourist& tourist) {
+  GoHome(tourist);
+  ListSeasonalPlans();
   const Ref<UserDataManager> user = UserDataManager::Instance();
   const auto offer = [&](const std::string& name, bool lastLevelLost) {
     user->showIAP = lastLevelLost;
@@ -56,18 +79,6 @@ void TourOffers(Tourist& tourist) {
   offer("offer_hearts", true);
   tourist.Follow({"closeButton"});
   tourist.Visit("playMatch3Btn", "pre_play_no_lives");
-}
-
-}  // namespace
-
-void TourShop(Tourist& tourist) {
-  GoHome(tourist);
-  tourist.Visit("buttonPopupInventory", "storage_empty");
-  tourist.Follow({"closeButton"});
-  TourFurnitureShop(tourist);
-  TourStore(tourist);
-  TourStorage(tourist);
-  TourOffers(tourist);
 }
 
 }  // namespace lunora::playtest
