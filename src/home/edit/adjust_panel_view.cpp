@@ -34,12 +34,14 @@ MyButton& AddDecision(MenuManager& menu, GameObject& parent, std::string confirm
 }
 
 void AddTools(MenuManager& menu, AdjustPanel& panel) {
-  float y = 640;
+  GameObject& plate =
+      AddPlate(*panel.adjustFurnBG, "Tools", "UI/plate_dark", Anchor::BottomRight, {196, 528});
+  plate.position.y += 200;
+  float y = 168;
   const auto add = [&](const char* name, const char* glyph, const char* caption, Tone tone,
                        void (MenuManager::*handler)()) -> MyButton& {
-    const Place place =
-        Place::Pinned(Anchor::BottomRight, {-110, std::exchange(y, y - 175)}, {150, 156});
-    MyButton& button = Kit::IconButton(*panel.adjustFurnBG, name, glyph, place, tone, caption);
+    const Place place = Place::At({0, std::exchange(y, y - 168)}, {160, 156});
+    MyButton& button = Kit::IconButton(plate, name, glyph, place, tone, caption);
     button.onClick.Connect(menu, handler);
     return button;
   };
@@ -53,11 +55,11 @@ void AddAdjustControls(MenuManager& menu, AdjustPanel& panel) {
   GameObject& controls = panel.Object().AddChild("adjustFurnBG", Place::Fill());
   panel.adjustFurnBG = controls;
 
-  GameObject& title = AddPlate(controls, "Title", "UI/card", Anchor::TopLeft, {580, 150});
+  GameObject& title = AddPlate(controls, "Title", "UI/card", Anchor::TopLeft, {600, 150});
   panel.furnName =
       Kit::Text(title, "furnName", "", Place::At({0, 28}, {520, 60}), Lettering::Ink(46));
-  panel.hint = Kit::Text(title, "hint", "", Place::At({0, -26}, {540, 44}),
-                         Lettering::Ink(30).Colored(Rgb(0x7a4a2e)));
+  panel.hint = Kit::Text(title, "hint", "", Place::At({0, -26}, {560, 44}),
+                         Lettering::Ink(32).Colored(Rgb(0x7a4a2e)));
 
   GameObject& colors =
       AddPlate(controls, "listFurnColorTransform", "UI/plate_dark", Anchor::BottomLeft, {0, 186});
@@ -67,8 +69,10 @@ void AddAdjustControls(MenuManager& menu, AdjustPanel& panel) {
   panel.listFurnColorTransform = colors;
 
   AddTools(menu, panel);
+  GameObject& decision =
+      AddPlate(controls, "Decision", "UI/plate_dark", Anchor::BottomRight, {426, 186});
   panel.buttonConfirmAdjustFurn =
-      AddDecision(menu, controls, "buttonConfirmAdjustFurn", Anchor::BottomRight, {-230, 108});
+      AddDecision(menu, decision, "buttonConfirmAdjustFurn", Anchor::Centre, {0, 0});
 }
 
 void AddExpandControls(MenuManager& menu, AdjustPanel& panel) {

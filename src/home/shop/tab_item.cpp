@@ -12,6 +12,8 @@ void TabItem::SetupData(FurnitureType category,
   type = category;
   onChosen_ = std::bind_front(std::move(onFurnitureClick), category);
   SetTitle(std::string(ToString(category)));
+  constexpr float kRoomBesideTitle = 36;
+  Object().size.x = std::max(Object().size.x, tabNameTxt->TextSize().x + kRoomBesideTitle);
 
   const auto& catalogue = GameDataManager::Instance()->GameConfigData.listFurniture;
   const auto sample = std::ranges::find(catalogue, category, &FurnitureOOP::type_name);

@@ -20,10 +20,10 @@ TabItem& AddTab(GameObject& object, Vec2 size) {
 }  // namespace
 
 void BuildCategoryTab(GameObject& object) {
-  TabItem& tab = AddTab(object, {160, 150});
+  TabItem& tab = AddTab(object, {150, 150});
   tab.tabIconImg = Kit::Picture(object, "tabIconImg", "Icons/shop", Place::At({0, 20}, {88, 88}));
   tab.tabNameTxt =
-      Kit::Text(object, "tabNameTxt", "", Place::At({0, -40}, {156, 40}), Lettering::Ink(30));
+      Kit::Text(object, "tabNameTxt", "", Place::At({0, -40}, {0, 40}), Lettering::Ink(30));
 }
 
 void BuildTitledTab(GameObject& object) {

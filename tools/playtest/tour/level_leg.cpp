@@ -17,6 +17,14 @@ constexpr int kRichLevel = 60;
 /// One whose win brings furniture.
 constexpr int kGiftLevel = 5;
 
+void TourCascade(Tourist& tourist) {
+  ArrangePieces(tourist, {".........", "..o...>*.", ".........", "...|-...."});
+  MakeMove(tourist, {{3, 3}, {4, 3}});
+  tourist.Picture("cascade_blast", 0.6);
+  tourist.Picture("cascade_fall", 0.6);
+  AwaitBoard(tourist);
+}
+
 void TourPlay(Tourist& tourist) {
   UserDataManager::Instance()->SetLevel(kRichLevel);
   tourist.Follow({"playMatch3Btn", "Bonus1", "Bonus2"});
@@ -26,6 +34,7 @@ void TourPlay(Tourist& tourist) {
   tourist.Picture("level_intro", 1.2);
   AwaitBoard(tourist);
   tourist.Picture("level");
+  TourCascade(tourist);
 
   tourist.Visit("Hammer", "booster_armed");
   tourist.Follow({"Hammer"});
@@ -35,15 +44,6 @@ void TourPlay(Tourist& tourist) {
   tourist.Follow({"closeButton", "ShowPauseMenu"});
   tourist.Visit("Music", "pause");
   tourist.Follow({"Play"});
-}
-
-void TourCascade(Tourist& tourist) {
-  ArrangePieces(tourist, {".........", "..o...>..", ".........", "...*-...."});
-  MakeMove(tourist, {{3, 3}, {4, 3}});
-  for (const char* moment : {"early", "middle", "late"}) {
-    tourist.Picture(std::string("cascade_") + moment, 0.6);
-  }
-  AwaitBoard(tourist);
 }
 
 void TourLoss(Tourist& tourist) {
@@ -60,8 +60,11 @@ void TourWin(Tourist& tourist) {
   for (match3::TargetObject& goal : LevelManager::THIS().targetObject) goal.targetCount = 1;
   if (PlayLevel(tourist) != Ending::Won) throw std::runtime_error("the bot did not win");
   tourist.Until("PopupWin");
-  tourist.Picture("win", 1.2);
-  tourist.Visit("closeButton", "win_furniture", 1.5);
+  tourist.Picture("win", 3);
+  tourist.Follow({"closeButton"});
+  // An ad may come first.
+  tourist.Until("OnPointerClick");
+  tourist.Picture("win_furniture");
   tourist.Visit("OnPointerClick", "pre_play_next");
 }
 
@@ -70,7 +73,6 @@ void TourWin(Tourist& tourist) {
 void TourLevel(Tourist& tourist) {
   GoHome(tourist);
   TourPlay(tourist);
-  TourCascade(tourist);
   TourLoss(tourist);
   TourWin(tourist);
 }

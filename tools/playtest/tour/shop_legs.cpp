@@ -1,4 +1,5 @@
 #include "engine/resources/resources.h"
+#include "engine/scene/scenes.h"
 #include "foundation/config/game_data_manager.h"
 #include "foundation/config/reward_json.h"
 #include "foundation/player/user_data_manager.h"
@@ -65,6 +66,10 @@ void TourOffers(Tourist& tourist) {
   ListSeasonalPlans();
   const Ref<UserDataManager> user = UserDataManager::Instance();
   const auto offer = [&](const std::string& name, bool lastLevelLost) {
+    user->showIAP = 0;
+    // A popup keeps its season's dress for as long as its scene lasts.
+    Scenes::Load("Main");
+    GoHome(tourist);
     user->showIAP = lastLevelLost;
     meta::PopupOffer::Show();
     tourist.Picture(name);
