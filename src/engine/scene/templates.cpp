@@ -33,6 +33,12 @@ std::vector<Builder> Templates::FindAll(std::string_view folder) {
   return found;
 }
 
+std::vector<std::string> Templates::Paths() {
+  std::vector<std::string> paths;
+  for (const auto& [path, build] : Service<Registry>().builders) paths.push_back(path);
+  return paths;
+}
+
 GameObject& Build(GameObject& parent, std::string name, const Builder& build) {
   GameObject& object = parent.AddChild(std::move(name));
   try {

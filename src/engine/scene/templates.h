@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <vector>
 #include "engine/scene/scenes.h"
@@ -16,6 +17,7 @@ void Register(std::string_view path, Builder build);
 Builder Find(std::string_view path);
 /// Every template in `folder` and below, by path.
 std::vector<Builder> FindAll(std::string_view folder);
+std::vector<std::string> Paths();
 
 }  // namespace Templates
 
