@@ -7,7 +7,7 @@ namespace lunora::inline foundation {
 namespace {
 
 const Vec2 kRestingPlace{0, -125};
-const Vec2 kTextMargin{130, 56};
+const Vec2 kTextMargin{130, 64};
 constexpr float kPopSeconds = 0.3f;
 constexpr float kHoldSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.8f;

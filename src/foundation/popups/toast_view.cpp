@@ -10,12 +10,11 @@ void BuildToast(GameObject& object) {
   object.SetPlace(Place::Pinned(Anchor::Top, {0, -120}));
   object.Add<Canvas>(CanvasSorting::kToast);
 
-  GameObject& body = Kit::Picture(object, "Render", "UI/rounded", {}).Object();
-  body.Get<Image>()->color = WithAlpha(Palette::Plum, 0.94f);
+  GameObject& body = Kit::Picture(object, "Render", "UI/toast", {}).Object();
   body.Add<PointerTarget>().onTap.Connect(toast,
                                           [&toast](const PointerEvent&) { toast.OnCloseToast(); });
   toast.Render = body;
-  toast.TxtContent = Kit::Text(body, "TxtContent", "", Place::At({0, 0}, {1700, 0}),
+  toast.TxtContent = Kit::Text(body, "TxtContent", "", Place::At({0, 3}, {1700, 0}),
                                Lettering::Ink(50).Colored(Palette::Cream));
 }
 

@@ -8,12 +8,15 @@
 namespace lunora::home {
 namespace {
 
-constexpr unsigned kChapterPictures = 3;
+constexpr int kChapterPictures = 3;
 
 }  // namespace
 
 SpritePtr ChapterPicture(int chapterId) {
-  return Resources::LoadSprite(fmt::format("Chapters/room_{}", chapterId % kChapterPictures));
+  // The rooms past the last picture stand at the seaside, as their backgrounds do.
+  constexpr int kSeaside = 1;
+  return Resources::LoadSprite(fmt::format(
+      "Chapters/room_{}", chapterId >= 0 && chapterId < kChapterPictures ? chapterId : kSeaside));
 }
 
 void ChapterTab::SetupData(const RoomData& room) {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/pool.h"
+#include "foundation/player/user_data_manager.h"
 #include "home/room/room_sorting.h"
 #include "home/room/room_trim.h"
 #include "home/visitors/garden.h"
@@ -12,6 +13,8 @@
 namespace lunora::home {
 namespace {
 
+constexpr int kMoonlitChapter = 2;
+const Color kMoonlight = Rgb(0x93a2e8);
 constexpr float kWaveSeconds = 2.2f;
 /// Seconds between visitors; far from any common rhythm, so that the two ends seldom coincide.
 constexpr int kLeftDelay = 11;
@@ -50,6 +53,9 @@ NPCManager& BuildVisitors(GameObject& scene) {
   auto& manager = garden.AddChild("NPCManager").Add<NPCManager>();
   manager.flagstones = AddTilemap(garden, "flagstones", RoomSorting::kGardenPath);
   manager.shrubs = AddTilemap(garden, "shrubs", RoomSorting::kShrubs);
+  if (UserDataManager::Instance()->CurrentChapter() == kMoonlitChapter) {
+    manager.flagstones->color = manager.shrubs->color = kMoonlight;
+  }
   manager.fromLeft = garden.AddChild("fromLeft").Add<NPCRoute>();
   manager.fromLeft->spawnDelay = kLeftDelay;
   manager.fromRight = garden.AddChild("fromRight").Add<NPCRoute>();

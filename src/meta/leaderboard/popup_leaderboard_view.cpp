@@ -47,9 +47,9 @@ void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
       PlayerName(card, "userInfoName", Place::At({0, -112}, {330, 64}), Lettering::Outlined(44));
 
   GameObject& plate =
-      Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -268}, {330, 140})).Object();
+      Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -258}, {330, 140})).Object();
   Kit::Picture(plate, "icon", "Icons/clock", Place::Pinned(Anchor::Top, {0, 0}, {80, 80}));
-  popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {290, 96}),
+  popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {262, 96}),
                               Lettering::Outlined(36).Wrapped());
 
   Kit::IconButton(card, "OnToturialButtonClick", "UI/glyph_info",

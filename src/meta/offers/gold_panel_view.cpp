@@ -33,7 +33,7 @@ void AddAdCard(GameObject& section) {
           .Object();
   auto& ads = card.Add<online::AdsShop>();
   Kit::Rays(card, "rays", Place::At({0, 70}, {300, 300}));
-  Kit::Picture(card, "gold", "Icons/gold_2", Place::At({0, 70}));
+  Kit::Picture(card, "gold", "Icons/gold_1", Place::At({0, 70}));
   ads.textRewardLeft = Kit::Text(card, "textRewardLeft", "", Place::At({0, 262}, {280, 56}),
                                  Lettering::Outlined(40));
   ads.amountGold = Kit::Text(card, "amountGold", "", kAmountPlace, Lettering::Outlined(56));

@@ -3,7 +3,6 @@
 #include "foundation/config/game_data_manager.h"
 #include "foundation/config/reward_json.h"
 #include "foundation/player/user_data_manager.h"
-#include "meta/offers/popup_offer.h"
 #include "playtest/routes.h"
 #include "playtest/tour/legs.h"
 
@@ -66,12 +65,10 @@ void TourOffers(Tourist& tourist) {
   ListSeasonalPlans();
   const Ref<UserDataManager> user = UserDataManager::Instance();
   const auto offer = [&](const std::string& name, bool lastLevelLost) {
-    user->showIAP = 0;
-    // A popup keeps its season's dress for as long as its scene lasts.
-    Scenes::Load("Main");
-    GoHome(tourist);
     user->showIAP = lastLevelLost;
-    meta::PopupOffer::Show();
+    Scenes::Load("Main");
+    tourist.Follow({"PopupDailyLogin/closeButton"});
+    tourist.Until("OnPurchaseClicked");
     tourist.Picture(name);
   };
   offer("offer_furniture", false);
