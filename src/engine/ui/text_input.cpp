@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kBlinkSeconds = 1;
 constexpr float kCaretGap = 4;
-constexpr float kSelectedOpacity = 0.55f;
+constexpr float kSelectedOpacity = 0.7f;
 
 }  // namespace
 

@@ -52,6 +52,9 @@ void BuildPopupReceiveReward(GameObject& object) {
   popup.layoutContainTransform = Kit::ScrollList(panel, "rewards", Place::At({0, 70}, {1140, 320}),
                                                  LayoutGroup::kOneRow, {16, 0})
                                      .content;
+  Kit::Picture(panel, "shelf", "UI/inset", Place::At({0, 70}, {1164, 344}))
+      .Object()
+      .SetSiblingIndex(1);
   Kit::TextButton(panel, "OnConfirmClaimClicked", "Claim", Place::At({0, -194}, {400, 136}))
       .onClick.Connect(popup, &PopupReceiveReward::OnConfirmClaimClicked);
 }

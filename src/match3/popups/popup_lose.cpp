@@ -33,7 +33,7 @@ void PopupLose::InitUI() {
   const bool countsMoves = level.limitType == LIMIT::MOVES;
   SoundBase::Play(Sound::lose);
   titleText->text = WhyLost(level);
-  moreMoves->text = fmt::format("Play on with <size=130%><color=#2f8a1d>+{} {}</color></size>",
+  moreMoves->text = fmt::format("Play on with <size=130%><color=#266b17>+{} {}</color></size>",
                                 Extra(level), countsMoves ? "moves" : "seconds");
   OfferContinue(UserDataManager::Instance()->canBuyMoves);
 }
