@@ -31,15 +31,17 @@ std::unique_ptr<httplib::Server> MakeServer(const Options& options) {
   server->set_tcp_nodelay(true);
   // An idle connection would hold a worker, and hold up stopping; games ask seldom anyway.
   server->set_keep_alive_max_count(1);
-  // The default, SO_REUSEPORT, would let two back-ends share a port and split its players.
-  server->set_socket_options([](int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
   return server;
 }
 
 int Bind(httplib::Server& server, const Options& options) {
+  int listening = -1;
+  // The default, SO_REUSEPORT, would let two back-ends share a port and split its players.
+  server.set_socket_options([&listening](int socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    listening = socket;
+  });
   int port = options.port;
   if (port == 0) {
     port = server.bind_to_any_port(options.host);
@@ -49,6 +51,8 @@ int Bind(httplib::Server& server, const Options& options) {
   if (port < 0) {
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
   }
+  // The library queues only five connections, and any more wait a whole second to try again.
+  listen(listening, SOMAXCONN);
   return port;
 }
 
