@@ -1,14 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
-#include "engine/render/texture.h"
+#include "engine/render/draw_list.h"
 #include "platform/sdl/sdl_handle.h"
 
 namespace lunora::platform {
-
-/// The pixels of a texture that is a PNG, in a file or in memory. Logs and gives null if damaged.
-SdlPtr<SDL_Surface> DecodeTexture(const Texture& texture);
 
 /// The renderer's copies of the engine's textures: made when first drawn, and dropped, longest
 /// unused first, when they outgrow a budget.
@@ -16,16 +14,17 @@ class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  /// Null when its picture cannot be loaded.
+  /// Makes room for the textures of `list`, before any of them is loaded.
+  void BeginFrame(const DrawList& list);
+  /// One of this frame's textures; null when its picture cannot be loaded.
   SDL_Texture* Get(const Texture& texture);
-  void EndFrame();
 
  private:
   struct Entry {
     /// Keeps the address from being taken by another texture.
     std::shared_ptr<const Texture> source;
     SdlPtr<SDL_Texture> copy;
-    unsigned revision = 0;
+    std::optional<unsigned> revision;
     long lastDrawn = 0;
   };
 

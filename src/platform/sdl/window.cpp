@@ -49,7 +49,7 @@ Window::Window(Kind kind, const char* title, glm::ivec2 size) {
 }
 
 void Window::SetIcon(const Sprite& sprite) {
-  const auto atlas = DecodeTexture(*sprite.texture);
+  const auto atlas = SdlPtr<SDL_Surface>(IMG_Load(sprite.texture->file.c_str()));
   const glm::ivec2 size(sprite.pixelSize);
   const SdlPtr<SDL_Surface> icon(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
@@ -99,12 +99,12 @@ void Window::Capture(const DrawList& list, const std::filesystem::path& file) {
 }
 
 void Window::Render(const DrawList& list) {
+  textures_->BeginFrame(list);
   const glm::u8vec4 background(list.background * 255.f);
   SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_.get());
   for (const DrawList::Batch& batch : list.batches) RenderBatch(list, batch);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  textures_->EndFrame();
 }
 
 void Window::RenderBatch(const DrawList& list, const DrawList::Batch& batch) {
