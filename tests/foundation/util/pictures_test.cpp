@@ -3,7 +3,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/util/alpha_groups.h"
 #include "foundation/util/quill_helper.h"
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/sdl_handle.h"
+#include "platform/sdl/texture_decoder.h"
 #include "support/engine_test.h"
 
 namespace lunora {
@@ -20,11 +21,15 @@ TEST_F(Pictures, ACircleMaskClearsTheCornersOfACopy) {
   const auto source = QuillHelper::LoadPNG(file);
   ASSERT_EQ(source->size, glm::ivec2(kSide));
 
-  const auto round = platform::DecodeTexture(*QuillHelper::TextureCircleMask(*source, {4, 4}, 4));
-  const auto* pixels = static_cast<const SDL_Color*>(round->pixels);
-  EXPECT_EQ(pixels[0].a, 0);
-  EXPECT_EQ(pixels[kSide / 2].a, 255);
-  EXPECT_EQ(pixels[kSide * kSide - 1].a, 0);
+  std::vector<int> alphas;
+  platform::DecodeTexture(*QuillHelper::TextureCircleMask(*source, {4, 4}, 4),
+                          [&](int, int, auto pixels) {
+                            for (std::size_t i = 3; i < pixels.size(); i += 4)
+                              alphas.push_back(pixels[i]);
+                          });
+  EXPECT_EQ(alphas.at(0), 0);
+  EXPECT_EQ(alphas.at(kSide / 2), 255);
+  EXPECT_EQ(alphas.at(kSide * kSide - 1), 0);
 }
 
 TEST_F(Pictures, AGroupSetsTheAlphaOfWhatWasActiveAtItsStart) {
