@@ -35,9 +35,15 @@ void FaultyNetwork::Break(const std::string& endpoint, Fault fault) {
   faults_[endpoint] = std::move(fault);
 }
 
+void FaultyNetwork::Tamper(std::function<std::string(std::string)> rewrite) {
+  const std::scoped_lock lock(mutex_);
+  rewrite_ = std::move(rewrite);
+}
+
 void FaultyNetwork::Heal() {
   const std::scoped_lock lock(mutex_);
   faults_.clear();
+  rewrite_ = nullptr;
   healed_.notify_all();
 }
 
@@ -64,7 +70,9 @@ void FaultyNetwork::Relay(const httplib::Request& request, httplib::Response& re
           ? backend.Get(request.target, headers)
           : backend.Post(request.target, headers, request.body, "application/json");
   response.status = reply ? reply->status : 502;
-  if (reply) response.set_content(reply->body, "application/json");
+  if (!reply) return;
+  const std::scoped_lock lock(mutex_);
+  response.set_content(rewrite_ ? rewrite_(reply->body) : reply->body, "application/json");
 }
 
 bool FaultyNetwork::Spoil(const httplib::Request& request, httplib::Response& response) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,8 @@ class FaultyNetwork {
   const std::string& Origin() const { return origin_; }
 
   void Break(const std::string& endpoint, Fault fault);
+  /// Has `rewrite` change each reply from now on. It is called on one thread at a time.
+  void Tamper(std::function<std::string(std::string)> rewrite);
   void Heal();
 
   /// The requests to an endpoint since `Forget`, each as its target and its body.
@@ -61,6 +64,7 @@ class FaultyNetwork {
   std::mutex mutex_;
   std::condition_variable healed_;
   std::map<std::string, Fault> faults_;
+  std::function<std::string(std::string)> rewrite_;
   std::map<std::string, std::vector<std::string>> seen_;
   std::unique_ptr<httplib::Server> server_;
   std::thread listener_;

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "playtest/bot/level_player.h"
 #include "playtest/monkey.h"
@@ -97,6 +98,12 @@ void Play(Call& call) {
   call.answer["won"] = ending == Ending::Won;
 }
 
+void Romp(Call& call) {
+  Monkey monkey(call.driver, call.driver.GetOptions().seed + static_cast<unsigned>(Time::Frame()));
+  monkey.Romp(ToInt(call.words.Word()));
+  call.answer["taps"] = monkey.Taps();
+}
+
 void Expect(Call& call) {
   const std::string pointer(call.words.Word());
   // Compared without regard to the order of keys.
@@ -126,7 +133,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"set", Set},
     {"home", [](Call& call) { GoHome(call.driver); }},
     {"play", Play},
-    {"monkey", [](Call& call) { Monkey(call.driver, ToInt(call.words.Word())); }},
+    {"monkey", Romp},
     {"expect", Expect},
     {"shot", [](Call& call) { call.driver.Shot(call.words.Rest()); }},
     {"state", [](Call& call) { call.answer.update(GameState()); }},

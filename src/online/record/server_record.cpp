@@ -92,7 +92,8 @@ void ServerRecord::OnApplicationPause(bool paused) {
 bool ServerRecord::Save() {
   // This comes first, to mark the server's copy as the older before the local one changes.
   SaveData();
-  return SaveDataPref();
+  // A save without that mark on the disk would give way to the server's copy at the next login.
+  return Prefs::Save() && SaveDataPref();
 }
 
 void ServerRecord::Upload() {

@@ -18,6 +18,8 @@ std::pair<int, int> Progress(const LevelManager& level) {
           level.gameStatus() == match3::GameState::PreWinAnimations ? level.Limit : -1};
 }
 
+}  // namespace
+
 void TakeTurn(Driver& driver) {
   const LevelManager& level = LevelManager::THIS();
   const int movesLeft = level.limitType == LIMIT::MOVES ? level.Limit : INT_MAX;
@@ -25,8 +27,6 @@ void TakeTurn(Driver& driver) {
     MakeMove(driver, *move);
   }
 }
-
-}  // namespace
 
 Ending PlayLevel(Driver& driver, Manner manner) {
   if (!driver.RunUntil([] { return bool(LevelManager::Instance()); })) {

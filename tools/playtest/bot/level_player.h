@@ -18,6 +18,9 @@ enum class Ending {
   Stuck,
 };
 
+/// Makes the best move on a board that waits for one.
+void TakeTurn(Driver& driver);
+
 /// Plays the level that is loaded, or being loaded, by touches until it ends.
 Ending PlayLevel(Driver& driver, Manner manner = Manner::Attentive);
 
