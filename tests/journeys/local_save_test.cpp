@@ -36,6 +36,9 @@ class LocalSave : public Journey {
                                    "null",
                                    R"({"gold": "many"})",
                                    R"({"rooms": {}})",
+                                   R"({"rooms": [{"chapterId": 70000}]})",
+                                   R"({"rooms": [{"wallHeight": 2147483647}]})",
+                                   R"({"bonusData": [{"type": -1}]})",
                                    R"({"listFurniture": [null]})",
                                    R"({"settings": [1]})",
                                    std::string(100'000, '[')};

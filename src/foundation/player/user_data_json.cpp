@@ -117,6 +117,29 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("grantedPayments", record.grantedPayments);
 }
 
+/// No room's size or number, and no cell of one, comes near this. The game counts up to all three.
+constexpr int kRoomLimit = 1000;
+
+// What has been read is vetted wherever the game would crash or hang by believing it.
+
+void Vet(const auto&) {}
+
+void Vet(Cell& cell) {
+  cell = WithinReach(cell);
+}
+
+void Vet(RoomData& room) {
+  for (const int number : {room.chapterId, room.floorWidth, room.floorHeight, room.wallHeight}) {
+    if (number < 0 || number > kRoomLimit) throw std::range_error("there can be no such room");
+  }
+}
+
+void Vet(UserBonusData& bonus) {
+  if (bonus.type < ItemsTypes::NONE || bonus.type > ItemsTypes::PLANE) {
+    throw std::range_error("there is no such bonus");
+  }
+}
+
 template <class T>
 concept Plain = std::is_scalar_v<T> || std::same_as<T, std::string>;
 
@@ -150,6 +173,7 @@ void Read(const Json& json, T& value) {
     Fields(value, [&](const char* key, auto& field) {
       if (const Json* saved = JsonRead::Find(json, key)) Read(*saved, field);
     });
+    Vet(value);
   }
 }
 
@@ -171,7 +195,12 @@ UserDataOOP ReadUserData(std::string_view text) {
 RoomData ReadRoom(const Json& object) {
   RoomData room;
   Fields(room, [&](const char* key, auto& field) { Read(object.at(key), field); });
+  Vet(room);
   return room;
+}
+
+Cell WithinReach(Cell cell) {
+  return glm::clamp(cell, -kRoomLimit, kRoomLimit);
 }
 
 }  // namespace lunora::inline foundation

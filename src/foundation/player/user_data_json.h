@@ -18,4 +18,7 @@ UserDataOOP ReadUserData(std::string_view text);
 /// A room as the back-end describes it. Throws unless every key is there.
 RoomData ReadRoom(const nlohmann::json& object);
 
+/// A cell that came from outside, brought near enough for sums with it not to overflow.
+Cell WithinReach(Cell cell);
+
 }  // namespace lunora::inline foundation

@@ -14,12 +14,14 @@ namespace {
 constexpr int kNewRoomSide = 16;
 constexpr int kNewRoomWallHeight = 10;
 constexpr int kMaxRoomSide = 28;
+/// More than any purchase or reward; it keeps a damaged number from filling the memory.
+constexpr int kMaxPiecesAtOnce = 1000;
 
 }  // namespace
 
 void UserDataManager::AddNewFurnitureById(std::string_view id, int quantity) {
   const FurniturePtr entry = GameDataManager::Instance()->GameConfigData.FindFurniture(id);
-  for (int i = 0; entry && i < quantity; ++i) {
+  for (int i = 0; entry && i < std::min(quantity, kMaxPiecesAtOnce); ++i) {
     AddNewFurniture(std::make_shared<UserFurnitureOOP>(UserFurnitureOOP{.id = entry->id}));
   }
 }

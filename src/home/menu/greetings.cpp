@@ -15,6 +15,7 @@
 #include "meta/tooltips/tooltip_controller.h"
 #include "online/leaderboard/leader_board_manager.h"
 #include "online/network/network_manager.h"
+#include "online/network/try_read.h"
 
 namespace lunora::home {
 namespace {
@@ -50,7 +51,11 @@ std::vector<Action> NewsGreetings() {
 void OpenNextChapter() {
   online::NetworkManager::Instance()->CallAPICreateRoom([](const std::string& reply) {
     const Ref<UserDataManager> user = UserDataManager::Instance();
-    user->CreateChapter(reply);
+    const auto create = [&] {
+      user->CreateChapter(reply);
+      return true;
+    };
+    if (!online::TryRead("room", create)) return;
     if (MenuManager::Instance()) PopupUnlockNewChapter::ShowWhenClear();
     AssetManager::Instance()->LoadAsset(user->ChapterReached() + 1);
   });

@@ -22,7 +22,7 @@ std::vector<UserBonusData> ChosenBonuses() {
 void RefundBonuses() {
   for (UserBonusData bonus : ChosenBonuses()) {
     bonus.isUsed = false;
-    if (!bonus.IsUnlimited()) ++bonus.num;
+    if (!bonus.IsUnlimited()) bonus.num = SaturatingAdd(bonus.num, 1);
     UserDataManager::Instance()->UpdateBonusData(bonus);
   }
 }

@@ -21,11 +21,12 @@ using JsonRead::Json;
 constexpr std::array kSlotKeys{"rocket", "bomb", "rainbow"};
 
 UserFurniturePtr ReadPiece(const Json& piece) {
+  const Cell position = Helper::StringToCell(Get<std::string>(piece, "position"));
   const bool onRightWall = Get<std::string>(piece, "wallDirection") == "right";
   return std::make_shared<UserFurnitureOOP>(
       UserFurnitureOOP{.id = Get<std::string>(piece, "furnitureId"),
                        .idUserFurn = Get<std::string>(piece, "idUserFurniture"),
-                       .position = Helper::StringToCell(Get<std::string>(piece, "position")),
+                       .position = WithinReach(position),
                        .currentColor = Get<std::string>(piece, "currentColor"),
                        .currentRotation = Get<int>(piece, "currentRotation"),
                        .isPlaced = Get<bool>(piece, "isPlaced"),

@@ -15,8 +15,8 @@ constexpr std::array kNumbers{"0",     "1",          "-1",          "2",   "7", 
 constexpr std::array kValues{"null", "true", "[]", "{}", "[null]", R"("")", R"("../..")",
                              R"("<size=400>%s{}\u0000'")"};
 
-/// How often `node` and each value below it are listed falls with the length of the lists that they
-/// are in, or a long list would take all the damage.
+/// Lists `node` and all below it. The members of a long list weigh less, or they would take all the
+/// damage.
 void ListValues(json& node, double weight, std::vector<json*>& values,
                 std::vector<double>& weights) {
   values.push_back(&node);
@@ -73,7 +73,12 @@ void Mutator::SpoilValue(json& document) {
   ListValues(document, 1, values, weights);
   json& value = *values[std::discrete_distribution(weights.begin(), weights.end())(random_)];
 
-  if (Below(8) == 0) {
+  if (Below(3) == 0) {
+    // A wrong number is rarely refused, so many can be tried at once.
+    for (json* each : values) {
+      if (each->is_number() && Below(6) == 0) *each = json::parse(kNumbers[Below(kNumbers.size())]);
+    }
+  } else if (Below(8) == 0) {
     value = json::parse(kValues[Below(kValues.size())]);
   } else if (value.is_string()) {
     value = Mutate(value);

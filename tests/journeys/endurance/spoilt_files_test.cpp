@@ -62,7 +62,7 @@ TEST_P(SpoiltFiles, ALevelIsPlayedOrRefused) {
 TEST_P(SpoiltFiles, TheGameStartsOnAnySaveAndPreferences) {
   Enrich();
   // With an upload owed, the login keeps the device's record and not the back-end's.
-  Prefs::SetInt(GameStatics::kUploadSentKey, 0);
+  Prefs::SetInt(GameStatics::kUploadedKey, 0);
   StashUtils::SaveDataFildAndPref();
   std::map<std::string, std::string> files;
   for (const char* name : {"filesuserdata.json", "preferences.json", "protected.bin"}) {
