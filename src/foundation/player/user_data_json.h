@@ -12,10 +12,10 @@ namespace lunora::inline foundation {
 std::string WriteUserData(const UserDataOOP& record);
 
 /// The record in a save's text; a missing key leaves its default. Throws when the text is not a
-/// JSON object or a value has the wrong type.
+/// JSON object, a value has the wrong type, or a room or a bonus cannot be.
 UserDataOOP ReadUserData(std::string_view text);
 
-/// A room as the back-end describes it. Throws unless every key is there.
+/// A room as the back-end describes it. Throws unless every key is there, and in range.
 RoomData ReadRoom(const nlohmann::json& object);
 
 /// A cell that came from outside, brought near enough for sums with it not to overflow.
