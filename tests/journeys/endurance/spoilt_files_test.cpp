@@ -15,7 +15,7 @@
 #include "foundation/sprites/bundle_catalog.h"
 #include "journeys/endurance/endurance.h"
 #include "match3/level/level_source.h"
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/texture_decoder.h"
 #include "playtest/bot/board_hands.h"
 #include "playtest/bot/level_probe.h"
 
@@ -101,7 +101,9 @@ TEST_P(SpoiltFiles, ABundleIsShownOrRefused) {
       Draw<Image>({200, 200}, sprite);
       Draw<SpriteRenderer>({0, 0}, sprite);
     }
-    if (spoilsImages && !sprites.empty()) platform::DecodeTexture(*sprites.begin()->second->texture);
+    if (!sprites.empty() && trial % 5 == 0) {
+      platform::DecodeTexture(*sprites.begin()->second->texture, [](auto...) {});
+    }
     Player().Frame();
 
     try {
