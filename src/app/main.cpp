@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <random>
 
@@ -11,6 +13,10 @@
 
 int main() {
   using namespace lunora;
+  // Left to itself the allocator learns to keep large blocks, and never gives a texture back.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
   try {
     platform::Window window(platform::Window::Kind::OnScreen, "Lunora's Home", {1280, 720});
     app::Game game({

@@ -10,17 +10,51 @@
 namespace lunora::platform {
 namespace {
 
-/// 48 MB. What one frame draws is kept even beyond this.
-constexpr long kBudgetPixels = 12'000'000;
+/// 72 MB. What one frame draws is kept even beyond this.
+constexpr long kBudgetPixels = 18'000'000;
+/// Beyond backdrops and icons, which would only be loaded twice: the furniture's atlases.
+constexpr long kLargePixels = 4'000'000;
+constexpr float kHalfScale = 0.56f;
 
-long PixelsOf(const Texture& texture) {
-  return long{texture.size.x} * texture.size.y;
+/// Whether `batch` shows any of its texture at more than about half its size.
+bool NeedsDetail(const DrawList& list, const DrawList::Batch& batch) {
+  for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
+    const Vertex& from = list.vertices[4 * quad];
+    const Vertex& to = list.vertices[4 * quad + 2];
+    const float texels = glm::length((to.uv - from.uv) * Vec2(batch.texture->size));
+    if (glm::distance(from.position, to.position) > kHalfScale * texels) return true;
+  }
+  return false;
 }
 
-bool Upload(const Texture& texture, SDL_Texture& copy) {
+/// Averages each two by two pixels of a strip of `size`.
+std::vector<std::uint8_t> Halve(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
+  constexpr int kChannels = 4;
+  const int pitch = size.x * kChannels;
+  std::vector<std::uint8_t> half;
+  half.reserve(pixels.size() / 2);
+  for (int y = 0; y < size.y; y += 2) {
+    const int below = y + 1 < size.y ? pitch : 0;
+    for (int x = 0; x < size.x; x += 2) {
+      const int right = x + 1 < size.x ? kChannels : 0;
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const std::uint8_t* at = &pixels[y * pitch + x * kChannels + channel];
+        half.push_back(
+            static_cast<std::uint8_t>((at[0] + at[right] + at[below] + at[below + right] + 2) / 4));
+      }
+    }
+  }
+  return half;
+}
+
+bool Upload(const Texture& texture, bool halved, SDL_Texture& copy) {
+  const auto update = [&](const SDL_Rect& strip, std::span<const std::uint8_t> pixels) {
+    SDL_UpdateTexture(&copy, &strip, pixels.data(), static_cast<int>(pixels.size()) / strip.h);
+  };
+  const int width = texture.size.x;
   return DecodeTexture(texture, [&](int top, int height, std::span<const std::uint8_t> pixels) {
-    const SDL_Rect strip{0, top, texture.size.x, height};
-    SDL_UpdateTexture(&copy, &strip, pixels.data(), static_cast<int>(pixels.size()) / height);
+    if (!halved) return update({0, top, width, height}, pixels);
+    update({0, top / 2, (width + 1) / 2, (height + 1) / 2}, Halve(pixels, {width, height}));
   });
 }
 
@@ -30,16 +64,25 @@ void TextureCache::BeginFrame(const DrawList& list) {
   ++frame_;
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.texture) continue;
-    const auto [entry, fresh] =
-        entries_.try_emplace(batch.texture, Entry{batch.texture->shared_from_this()});
-    entry->second.lastDrawn = frame_;
-    if (fresh) pixels_ += PixelsOf(*batch.texture);
+    Entry& entry = entries_[batch.texture];
+    if (!entry.source) {
+      entry.source = batch.texture->shared_from_this();
+      entry.halved = entry.Pixels() > kLargePixels;
+    }
+    if (entry.halved && NeedsDetail(list, batch)) entry = {entry.source};
+    entry.lastDrawn = frame_;
   }
-  while (pixels_ > kBudgetPixels) {
+  Trim();
+}
+
+void TextureCache::Trim() {
+  long pixels = 0;
+  for (const auto& [texture, entry] : entries_) pixels += entry.Pixels();
+  while (pixels > kBudgetPixels) {
     const auto oldest = std::ranges::min_element(
         entries_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
     if (oldest->second.lastDrawn == frame_) break;
-    pixels_ -= PixelsOf(*oldest->first);
+    pixels -= oldest->second.Pixels();
     entries_.erase(oldest);
   }
 }
@@ -47,16 +90,15 @@ void TextureCache::BeginFrame(const DrawList& list) {
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries_.at(&texture);
   if (std::exchange(entry.revision, texture.revision) != texture.revision) {
-    if (!entry.copy) entry.copy = Create(texture);
-    if (entry.copy && !Upload(texture, *entry.copy)) entry.copy.reset();
+    if (!entry.copy) entry.copy = Create(entry.Size());
+    if (entry.copy && !Upload(texture, entry.halved, *entry.copy)) entry.copy.reset();
   }
   return entry.copy.get();
 }
 
-SdlPtr<SDL_Texture> TextureCache::Create(const Texture& texture) const {
+SdlPtr<SDL_Texture> TextureCache::Create(glm::ivec2 size) const {
   SdlPtr<SDL_Texture> copy(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, texture.size.x,
-                                             texture.size.y));
+                                             SDL_TEXTUREACCESS_STATIC, size.x, size.y));
   if (!copy) Log::Error("Cannot make a texture: {}", SDL_GetError());
   if (copy) SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
   return copy;

@@ -9,7 +9,8 @@
 namespace lunora::platform {
 
 /// The renderer's copies of the engine's textures: made when first drawn, and dropped, longest
-/// unused first, when they outgrow a budget.
+/// unused first, when they outgrow a budget. A large one is kept at half its size for as long as it
+/// is drawn no larger than that, which is also smoother than shrinking it in every frame.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -26,13 +27,17 @@ class TextureCache {
     SdlPtr<SDL_Texture> copy;
     std::optional<unsigned> revision;
     long lastDrawn = 0;
+    bool halved = false;
+
+    glm::ivec2 Size() const { return halved ? (source->size + 1) / 2 : source->size; }
+    long Pixels() const { return long{Size().x} * Size().y; }
   };
 
-  SdlPtr<SDL_Texture> Create(const Texture& texture) const;
+  SdlPtr<SDL_Texture> Create(glm::ivec2 size) const;
+  void Trim();
 
   SDL_Renderer& renderer_;
   std::unordered_map<const Texture*, Entry> entries_;
-  long pixels_ = 0;
   long frame_ = 0;
 };
 
