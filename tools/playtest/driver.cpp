@@ -1,6 +1,9 @@
 #include "playtest/driver.h"
 
 #include <fmt/format.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -166,8 +169,13 @@ void Driver::SetFocused(bool focused) {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+  const DrawList& picture = GetEngine().Draw();
+#ifdef __SANITIZE_ADDRESS__
+  // The OpenGL driver is unloaded with the window, and its own lasting state then looks leaked.
+  const __lsan::ScopedDisabler notOurLeaks;
+#endif
   if (!window_) window_.emplace(platform::Window::Kind::OffScreen, "", options_.size);
-  window_->Capture(GetEngine().Draw(), file);
+  window_->Capture(picture, file);
 }
 
 void Driver::Quit() {

@@ -155,7 +155,8 @@ SpritePtr AssetManager::FindIcon(std::string_view id, std::string_view color) co
 
 SpritePtr AssetManager::GetSpriteBackgroundById(std::string_view id) const {
   std::string name(id);
-  if (!chapterBackground.contains(name)) name.replace(0, name.find('.'), "1");
+  if (!chapterBackground.contains(name))
+    name = fmt::format("1{}", id.substr(std::min(id.find('.'), id.size())));
   return Require(chapterBackground, name);
 }
 

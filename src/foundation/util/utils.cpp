@@ -66,7 +66,7 @@ std::string Base64Decode(std::string_view text) {
   std::string bytes = Code(EVP_DecodeBlock, text, text.size());
   // OpenSSL decodes the padding to zeros.
   const size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-  bytes.resize(bytes.size() - std::min(padding, bytes.size()));
+  bytes.erase(bytes.size() - std::min(padding, bytes.size()));
   return bytes;
 }
 

@@ -35,7 +35,7 @@ void TargetIcon::SetTarget(const TargetObject& goal, TargetType shownIn) {
   if (goal.type == Target::NONE) return;
   if (goal.type == Target::SCORE) {
     if (type == TargetType::Panel) count = LevelManager::THIS().star1;
-    textObj->text = "1";
+    textObj->text = std::to_string(1);
   } else if (type == TargetType::Panel) {
     textObj->text = GetCount();
     textObj->Object().Get<TargetText>()->TextUpdate = [this] { return GetCount(); };
