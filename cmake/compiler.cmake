@@ -8,7 +8,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # Without this sloppiness ccache passes over every file that uses the precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)

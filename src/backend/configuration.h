@@ -30,8 +30,8 @@ struct RankReward {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(RankReward, type, top, gold, item)
 
 /// Everything that the back-end reads from the resources, once, when it starts.
-struct Configuration {
-  Json gameConfig;  ///< As the game receives it.
+struct Configuration {  // NOLINT(bugprone-exception-escape): making a null Json cannot throw
+  Json gameConfig;      ///< As the game receives it.
   int calendarDays = 0;
   /// What each product grants, by its id. Products out of season are here too, as a purchase may
   /// be confirmed after its season has ended.

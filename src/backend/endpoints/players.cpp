@@ -26,7 +26,7 @@ Json ReadPiece(const Fields& piece) {
 }  // namespace
 
 std::string CreatePlayer(const Call& call, const std::string& device) {
-  const std::string userId = RandomText(kUserIdLength);
+  std::string userId = RandomText(kUserIdLength);
   const int earlierPlayers = call.db.Row("SELECT count(*) AS count FROM players").at("count");
   call.db.Run("INSERT INTO players (userId, device, nameDisplay) VALUES (?, ?, ?)", userId, device,
               fmt::format("Guest {}", kFirstGuestNumber + earlierPlayers));

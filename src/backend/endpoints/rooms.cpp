@@ -32,7 +32,7 @@ Json CreateRoom(const Call& call) {
 Json GrowRoom(const Call& call) {
   const Fields body = call.Body();
   const int chapterId = body.Int("chapterId");
-  const Json room = call.db.Row(
+  Json room = call.db.Row(
       "UPDATE rooms SET floorWidth = floorWidth + ?, floorHeight = floorHeight + ?, "
       "wallHeight = wallHeight + ? WHERE userId = ? AND chapterId = ? RETURNING *",
       body.Int("floorWidth", 0), body.Int("floorHeight", 0), body.Int("wallHeight", 0), call.userId,

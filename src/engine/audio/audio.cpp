@@ -1,5 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <algorithm>
+
+#include <utility>
+
 #include <fmt/format.h>
 
 #include <map>

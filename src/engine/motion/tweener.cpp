@@ -1,5 +1,7 @@
 #include "engine/motion/tweener.h"
 
+#include <utility>
+
 #include <cmath>
 
 #include "engine/core/service.h"

@@ -1,5 +1,7 @@
 #include "engine/text/glyph_cache.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <array>
 #include <cmath>

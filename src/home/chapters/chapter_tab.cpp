@@ -1,5 +1,7 @@
 #include "home/chapters/chapter_tab.h"
 
+#include <fmt/format.h>
+
 #include "engine/resources/resources.h"
 #include "foundation/player/user_data_manager.h"
 #include "home/menu/menu_manager.h"

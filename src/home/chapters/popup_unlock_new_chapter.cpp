@@ -1,5 +1,7 @@
 #include "home/chapters/popup_unlock_new_chapter.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/player/user_data_manager.h"

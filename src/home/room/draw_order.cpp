@@ -54,6 +54,7 @@ std::vector<int> RootRanks(std::span<const DepthBox> boxes) {
   std::vector<float> sorted = distances;
   std::ranges::sort(sorted);
   std::vector<int> ranks;
+  ranks.reserve(distances.size());
   for (const float distance : distances) {
     ranks.push_back(static_cast<int>(std::ranges::lower_bound(sorted, distance) - sorted.begin()));
   }

@@ -1,5 +1,7 @@
 #include "home/shop/furniture_display.h"
 
+#include <fmt/format.h>
+
 #include "foundation/sprites/asset_manager.h"
 #include "home/menu/menu_manager.h"
 

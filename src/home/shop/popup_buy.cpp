@@ -1,5 +1,7 @@
 #include "home/shop/popup_buy.h"
 
+#include <fmt/format.h>
+
 #include "foundation/frame/sprite_asset.h"
 #include "foundation/kit/style.h"
 #include "foundation/player/user_data_manager.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/resources/resources.h"
 #include "foundation/kit/kit.h"
 #include "match3/boosters/bonus_item.h"

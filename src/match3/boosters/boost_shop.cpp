@@ -1,5 +1,7 @@
 #include "match3/boosters/boost_shop.h"
 
+#include <fmt/format.h>
+
 #include "match3/boosters/booster_control.h"
 #include "match3/global/init_script.h"
 #include "match3/level/level_manager.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/resources/resources.h"
 #include "foundation/kit/window.h"
 #include "match3/boosters/boost_shop.h"

@@ -1,5 +1,7 @@
 #include "match3/popups/popup_lose.h"
 
+#include <fmt/format.h>
+
 #include "foundation/player/user_data_manager.h"
 #include "match3/effects/sound_base.h"
 #include "match3/level/level_manager.h"

@@ -1,5 +1,7 @@
 #include "match3/popups/popup_pre_play.h"
 
+#include <fmt/format.h>
+
 #include "engine/resources/prefs.h"
 #include "engine/scene/scenes.h"
 #include "foundation/audio/sounds.h"

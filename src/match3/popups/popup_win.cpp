@@ -1,5 +1,9 @@
 #include "match3/popups/popup_win.h"
 
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "engine/resources/resources.h"
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"

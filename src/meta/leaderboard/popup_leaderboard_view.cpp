@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/help_page.h"
@@ -16,8 +17,6 @@ const Vec2 kListCentre{205, -90};
 const Vec2 kListSize{kRowSize.x, 596};
 constexpr float kSideX = -490;
 constexpr int kChestLabels = 3;
-/// More than any screen.
-const Vec2 kEverywhere{6000, 4000};
 
 Label& PlayerName(GameObject& parent, std::string name, const Place& place,
                   const TextStyle& style) {
@@ -98,7 +97,7 @@ void AddHelp(GameObject& panel, LeaderboardOverlays& overlays) {
   GameObject& form = panel.AddChild("toturialForm");
   overlays.toturialForm = form;
   GameObject& shade = Kit::Dimmer(form, "shade").Object();
-  shade.SetPlace(Place::At({0, 0}, kEverywhere));
+  shade.SetPlace(Place::At({0, 0}, Screen::kBeyondAnyCanvas));
   shade.Get<PointerTarget>()->onTap.Connect(
       overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
   Kit::HelpPage(form, "How it works", kRules, "closeHelp")
@@ -144,7 +143,8 @@ void BuildPopupLeaderboard(GameObject& object) {
   Kit::Picture(panel, "well", "UI/inset", Place::At(kListCentre, kListSize + Vec2(24)));
 
   // Below the list, so that a tap on another chest moves the bubble instead of closing it.
-  auto& catcher = panel.AddChild("disactiveArea", Place::At({0, 0}, kEverywhere)).Add<Button>();
+  auto& catcher =
+      panel.AddChild("disactiveArea", Place::At({0, 0}, Screen::kBeyondAnyCanvas)).Add<Button>();
   catcher.onClick.Connect(overlays, &LeaderboardOverlays::OnScreenClick);
   overlays.disactiveArea = catcher.Object();
 

@@ -1,5 +1,6 @@
 #include "meta/offers/offer_widgets.h"
 
+#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
 #include "foundation/kit/controls.h"
 #include "foundation/sprites/asset_manager.h"
@@ -14,8 +15,6 @@ const Vec2 kTileSize{128, 168};
 const Vec2 kTileGap{9, 9};
 /// A slot's text fixes its picture's size, so the whole label is enlarged.
 constexpr float kSlotScale = 1.7f;
-/// More than any screen.
-const Vec2 kEverywhere{6000, 4000};
 
 SpritePtr FindFurnitureIcon(const std::string& name) {
   const SpriteSheet& icons = AssetManager::Instance()->DicIconFurnSprite;
@@ -35,7 +34,8 @@ Label& AddSlot(GameObject& parent) {
 GameObject& AddOverlay(GameObject& parent, std::string name, float dimming) {
   GameObject& overlay = parent.AddChild(name, Place::Fill());
   overlay.SetActive(false);
-  GameObject& catcher = overlay.AddChild("close" + name, Place::At({0, 0}, kEverywhere));
+  GameObject& catcher =
+      overlay.AddChild("close" + name, Place::At({0, 0}, Screen::kBeyondAnyCanvas));
   catcher.Add<Image>(nullptr, Image::Fit::Solid).color = WithAlpha(Palette::Plum, dimming);
   auto& button = catcher.Add<Button>();
   button.animated = false;

@@ -18,6 +18,7 @@ std::vector<RewardDisplayItem> DisplayListOf(const std::vector<BonusReward>& ite
                                              const std::vector<FurnitureReward>& furniture,
                                              int gold) {
   std::vector<RewardDisplayItem> list;
+  list.reserve(items.size());
   for (const BonusReward& item : items) list.push_back(DisplayItemOf(item));
   for (const FurnitureReward& piece : furniture) list.push_back(DisplayItemOf(piece));
   if (gold > 0) {

@@ -55,7 +55,7 @@ class CurlHttpClient::Call {
     }
     // Asking the server whether it wants a large body would cost a round trip.
     AddHeader("Expect:");
-    for (const auto& [name, value] : request.headers) AddHeader(name + ": " + value);
+    for (const auto& [name, value] : request.headers) AddHeader(fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headers_.get());
     curl_multi_add_handle(multi_, Handle());
   }
@@ -111,7 +111,8 @@ class CurlHttpClient::Call {
 };
 
 CurlHttpClient::CurlHttpClient(std::string authorities)
-    : authorities_(std::move(authorities)), multi_(curl_multi_init(), [](CURLM* multi) { curl_multi_cleanup(multi); }) {}
+    : authorities_(std::move(authorities)),
+      multi_(curl_multi_init(), [](CURLM* multi) { curl_multi_cleanup(multi); }) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/texture_cache.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include <algorithm>

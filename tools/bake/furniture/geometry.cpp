@@ -56,7 +56,7 @@ Contour RoundedRect(glm::vec2 corner, glm::vec2 size, float radius) {
   radius = std::min({radius, size.x / 2, size.y / 2});
   const glm::vec2 low = corner + radius;
   const glm::vec2 high = corner + size - radius;
-  const Contour centres{high, {low.x, high.y}, low, {high.x, low.y}};
+  Contour centres{high, {low.x, high.y}, low, {high.x, low.y}};
   if (radius <= 0) return centres;
 
   Contour contour;

@@ -1,5 +1,7 @@
 #include "bake/sprites/atlas.h"
 
+#include <fmt/format.h>
+
 #include <fmt/core.h>
 
 #include <map>
@@ -55,6 +57,7 @@ std::vector<Picture> Survey(std::span<const SpriteSource> sources) {
 void PlanGroup(const std::string& folder, const std::string& bundle,
                const std::vector<const Picture*>& group, std::vector<Plan>& plans) {
   std::vector<Point> sizes;
+  sizes.reserve(group.size());
   for (const Picture* picture : group) sizes.push_back(picture->settings.size);
   for (int number = 0; const Page& page : PackSprites(sizes)) {
     Plan plan{

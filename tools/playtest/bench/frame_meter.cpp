@@ -1,5 +1,7 @@
 #include "playtest/bench/frame_meter.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <ctime>
 

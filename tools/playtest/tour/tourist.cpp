@@ -1,5 +1,7 @@
 #include "playtest/tour/tourist.h"
 
+#include <fmt/format.h>
+
 #include "playtest/tour/legibility.h"
 
 namespace lunora::playtest {
@@ -27,7 +29,8 @@ void Tourist::Picture(const std::string& name, double seconds) {
   Wait(seconds);
   Shot(folder_ / (name + ".png"));
   pictures_.push_back(name);
-  for (const std::string& flaw : LegibilityFlaws()) flaws_.push_back(name + ": " + flaw);
+  for (const std::string& flaw : LegibilityFlaws())
+    flaws_.push_back(fmt::format("{}: {}", name, flaw));
 }
 
 void Tourist::Visit(std::string_view button, const std::string& name, double seconds) {
