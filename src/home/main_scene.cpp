@@ -55,7 +55,8 @@ MenuManager& AddMenu(GameObject& scene, CameraController& camera) {
 }  // namespace
 
 void BuildMainScene(GameObject& scene) {
-  scene.AddChild("ThemeManager").Add<meta::ThemeManager>().themeSprites = {Resources::LoadSprite("Store/card_halloween")};
+  scene.AddChild("ThemeManager").Add<meta::ThemeManager>().themeSprites = {
+      Resources::LoadSprite("Store/card_halloween")};
   scene.AddChild("NotificationManager").Add<meta::NotificationManager>();
   // In the order of their updates: a touch first picks, then drags, and only then may pan.
   auto& touch = scene.AddChild("TouchManager").Add<TouchManager>();

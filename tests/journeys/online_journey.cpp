@@ -24,10 +24,13 @@ void OnlineJourney::LogIn() {
   Run("until loginGuestButton\ntap loginGuestButton\nuntil Main");
   Player().RunUntil([] { return !SceneLoadManager::Instance()->isTrasitioning; });
   Run("wait 1");
-  if (State("/popups") == Json{"PopupDailyLogin"}) Run("until closeButton\ntap closeButton\nwait 1");
+  if (State("/popups") == Json{"PopupDailyLogin"})
+    Run("until closeButton\ntap closeButton\nwait 1");
 }
 
-void OnlineJourney::Restart() { Run("quit\nlaunch\nuntil loginGuestButton"); }
+void OnlineJourney::Restart() {
+  Run("quit\nlaunch\nuntil loginGuestButton");
+}
 
 void OnlineJourney::Skip(int seconds) {
   now_ += seconds;

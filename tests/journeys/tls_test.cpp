@@ -47,11 +47,17 @@ class Tls : public OnlineJourney {
   }
 };
 
-TEST_F(Tls, ATrustedCertificateIsAccepted) { EXPECT_TRUE(LogsIn("IP:127.0.0.1", true)); }
+TEST_F(Tls, ATrustedCertificateIsAccepted) {
+  EXPECT_TRUE(LogsIn("IP:127.0.0.1", true));
+}
 
-TEST_F(Tls, AnUnknownCertificateIsRefused) { EXPECT_FALSE(LogsIn("IP:127.0.0.1", false)); }
+TEST_F(Tls, AnUnknownCertificateIsRefused) {
+  EXPECT_FALSE(LogsIn("IP:127.0.0.1", false));
+}
 
-TEST_F(Tls, AnotherHostsCertificateIsRefused) { EXPECT_FALSE(LogsIn("DNS:example.org", true)); }
+TEST_F(Tls, AnotherHostsCertificateIsRefused) {
+  EXPECT_FALSE(LogsIn("DNS:example.org", true));
+}
 
 }  // namespace
 }  // namespace lunora::playtest

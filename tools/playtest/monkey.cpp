@@ -28,9 +28,10 @@ constexpr float kSlowestFrame = 0.1f;
 constexpr float kLongestAbsence = 6 * 60 * 60;
 
 /// The controls that lead towards the home, the surest first.
-constexpr std::array kWaysOut{"storeCancel", "SkipAd",           "yesButton",     "QuitGame",
-                              "Leave",       "CloseGuidance",    "closeButton",   "CancelAdjustFurn",
-                              "OnPointerClick", "loginGuestButton", "ShowPauseMenu"};
+constexpr std::array kWaysOut{
+    "storeCancel",    "SkipAd",           "yesButton",    "QuitGame",
+    "Leave",          "CloseGuidance",    "closeButton",  "CancelAdjustFurn",
+    "OnPointerClick", "loginGuestButton", "ShowPauseMenu"};
 constexpr int kStepsHome = 600;
 constexpr double kSecondsPerStep = 0.5;
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace lunora::inline engine {
 
 /// Hears from the second ad network, always on the main thread.

@@ -5,8 +5,8 @@
 
 namespace lunora::home {
 
-/// Stands its object's landscape picture around the room. The picture keeps still, so that the house
-/// and the path stay on its ground, and only grows or slides when the view would leave it.
+/// Stands its object's landscape picture around the room. The picture keeps still, so that the
+/// house and the path stay on its ground, and only grows or slides when the view would leave it.
 class ChapterScenery : public Component {
  public:
   ChapterScenery(SpriteRenderer& picture, CameraController& camera)

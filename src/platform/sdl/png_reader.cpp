@@ -7,7 +7,9 @@
 namespace lunora::platform {
 namespace {
 
-[[noreturn]] void Throw(png_structp, const char* message) { throw std::runtime_error(message); }
+[[noreturn]] void Throw(png_structp, const char* message) {
+  throw std::runtime_error(message);
+}
 
 void Ignore(png_structp, const char*) {}
 
@@ -23,7 +25,9 @@ PngReader::Decoder::Decoder()
     : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Throw, Ignore)),
       info(png_create_info_struct(png)) {}
 
-PngReader::Decoder::~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
+PngReader::Decoder::~Decoder() {
+  png_destroy_read_struct(&png, &info, nullptr);
+}
 
 PngReader::PngReader(std::string_view png) : unread_(png) {
   png_set_read_fn(decoder_.png, &unread_, Feed);
@@ -39,12 +43,14 @@ PngReader::PngReader(std::string_view png) : unread_(png) {
 }
 
 glm::ivec2 PngReader::Size() const {
-  return {png_get_image_width(decoder_.png, decoder_.info), png_get_image_height(decoder_.png, decoder_.info)};
+  return {png_get_image_width(decoder_.png, decoder_.info),
+          png_get_image_height(decoder_.png, decoder_.info)};
 }
 
 void PngReader::Read(std::span<std::uint8_t> rows) {
   const std::size_t pitch = png_get_rowbytes(decoder_.png, decoder_.info);
-  for (; rows.size() >= pitch; rows = rows.subspan(pitch)) png_read_row(decoder_.png, rows.data(), nullptr);
+  for (; rows.size() >= pitch; rows = rows.subspan(pitch))
+    png_read_row(decoder_.png, rows.data(), nullptr);
 }
 
 }  // namespace lunora::platform

@@ -25,9 +25,8 @@ void Enrich() {
   Mischief::Equip();
 
   UserDataManager& player = *UserDataManager::Instance();
-  const std::pair<const char*, Cell> pieces[] = {{"cottage.bed", {-8, -8, 0}},
-                                                 {"cottage.rug", {-13, -6, 0}},
-                                                 {"cottage.picture", {-3, 4, 0}}};
+  const std::pair<const char*, Cell> pieces[] = {
+      {"cottage.bed", {-8, -8, 0}}, {"cottage.rug", {-13, -6, 0}}, {"cottage.picture", {-3, 4, 0}}};
   for (const auto& [id, cell] : pieces) {
     player.AddNewFurnitureById(id, 2);
     UserFurnitureOOP& piece = *player.UserData.listFurniture.back();

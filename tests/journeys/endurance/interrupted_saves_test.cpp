@@ -99,7 +99,8 @@ TEST_P(InterruptedSaves, AKillLosesNoSaveThatWasCompleted) {
   constexpr int kSaves = 20;
   constexpr int kLinesPerSave = 3;
   for (int kill = 0; kill < kKills; ++kill) {
-    std::string script = "until loginGuestButton\ntap loginGuestButton\nuntil Main\nwait 2\nstate\n";
+    std::string script =
+        "until loginGuestButton\ntap loginGuestButton\nuntil Main\nwait 2\nstate\n";
     const int first = begun + 1;
     for (int gold = first; gold < first + kSaves; ++gold) {
       script += fmt::format("set gold {}\npause\nresume\n", gold);

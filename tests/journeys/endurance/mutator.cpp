@@ -9,11 +9,22 @@ namespace {
 using nlohmann::json;
 
 constexpr char kDigits[] = "0123456789";
-constexpr std::array kNumbers{"0",     "1",          "-1",          "2",   "7",     "99",
-                              "70000", "2147483647", "-2147483648", "0.5", "1e300", "-1e300",
-                              "9223372036854775807", "-9223372036854775808"};
-constexpr std::array kValues{"null", "true", "[]", "{}", "[null]", R"("")", R"("../..")",
-                             R"("<size=400>%s{}\u0000'")"};
+constexpr std::array kNumbers{"0",
+                              "1",
+                              "-1",
+                              "2",
+                              "7",
+                              "99",
+                              "70000",
+                              "2147483647",
+                              "-2147483648",
+                              "0.5",
+                              "1e300",
+                              "-1e300",
+                              "9223372036854775807",
+                              "-9223372036854775808"};
+constexpr std::array kValues{"null",   "true",  "[]",         "{}",
+                             "[null]", R"("")", R"("../..")", R"("<size=400>%s{}\u0000'")"};
 
 /// Lists `node` and all below it. The members of a long list weigh less, or they would take all the
 /// damage.

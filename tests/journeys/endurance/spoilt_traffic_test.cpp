@@ -41,11 +41,17 @@ TEST_P(SpoiltTraffic, NoReplyKeepsThePlayerFromHomeOnceTheBackendIsSound) {
 
 TEST_P(SpoiltTraffic, TheBackendAcceptsARequestOrSaysWhatIsWrongWithIt) {
   using namespace APIPost;
-  const APIRequest requests[] = {
-      APIGetDailyLogin(),   APIUpdateLeaderBoard(120, 3), APIUpdateRankRewardData(1),
-      APIUpdateUserData(),  APIUpdateItemsData(),         APIUpdateFurnitureData(),
-      APIUpdateRoomData(),  APICreateRoom(),              CreatePayment("7", "offer_hearts"),
-      APIRefreshToken(),    APILogin("clickLogin")};
+  const APIRequest requests[] = {APIGetDailyLogin(),
+                                 APIUpdateLeaderBoard(120, 3),
+                                 APIUpdateRankRewardData(1),
+                                 APIUpdateUserData(),
+                                 APIUpdateItemsData(),
+                                 APIUpdateFurnitureData(),
+                                 APIUpdateRoomData(),
+                                 APICreateRoom(),
+                                 CreatePayment("7", "offer_hearts"),
+                                 APIRefreshToken(),
+                                 APILogin("clickLogin")};
   for (const APIRequest& sound : requests) {
     for (int trial = 0; trial < 10; ++trial) {
       const APIRequest request{sound.url, mutator.Mutate(sound.body)};

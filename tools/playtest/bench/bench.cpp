@@ -1,8 +1,8 @@
 #include "playtest/bench/bench.h"
 
 #include "playtest/bench/board_bench.h"
-#include "playtest/commands.h"
 #include "playtest/bench/home_bench.h"
+#include "playtest/commands.h"
 
 namespace lunora::playtest {
 

@@ -13,8 +13,9 @@ namespace {
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 
 constexpr std::pair<const char*, int> kRivals[] = {
-    {"Hazel", 9420}, {"Pip", 7150},    {"Marigold Thistledown", 5280}, {"Otto", 3960},
-    {"Wren", 2740},  {"Clover", 1830}, {"Barnaby", 990},               {"Juniper", 310}};
+    {"Hazel", 9420},  {"Pip", 7150},   {"Marigold Thistledown", 5280},
+    {"Otto", 3960},   {"Wren", 2740},  {"Clover", 1830},
+    {"Barnaby", 990}, {"Juniper", 310}};
 
 void TourVisitor(Tourist& tourist) {
   GameDataManager::Instance()->GameConfigData.npcReward.probability = 1;
