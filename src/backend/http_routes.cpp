@@ -53,7 +53,9 @@ void AddErrorHandlers(httplib::Server& server) {
         } catch (const ApiError& error) {
           Refuse(response, error);
         } catch (const std::exception& error) {
-          fmt::print(stderr, "back-end: {} failed: {}\n", request.path, error.what());
+          // Not fmt::print, which throws when the log lies on the disk that has just filled up.
+          std::fputs(fmt::format("back-end: {} failed: {}\n", request.path, error.what()).c_str(),
+                     stderr);
           Refuse(response, ApiError(Status::InternalError, "Something went wrong"));
         }
       });

@@ -37,10 +37,9 @@ int ToInt(const Json& number) {
 }
 
 int64_t ToInt64(const Json& number) {
-  // A double cannot hold every 64-bit integer, so whole numbers do not pass through one.
-  if (number.is_number_unsigned()) return Saturate<int64_t>(number.get<uint64_t>());
-  if (number.is_number_integer()) return number.get<int64_t>();
-  return Saturate<int64_t>(ToDouble(number));
+  // These are instants. Held to what a double counts exactly, they add and subtract safely.
+  constexpr double kLimit = 1LL << 53;
+  return static_cast<int64_t>(std::clamp(ToDouble(number), -kLimit, kLimit));
 }
 
 float ToFloat(const Json& number) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -55,15 +56,20 @@ class OtherProcess {
   FILE* output_ = nullptr;
 };
 
-/// While it lasts, no file of this process can grow beyond `bytes`.
+/// While it lasts, no file of this process can grow beyond `bytes`, and the log takes nothing.
 class FullDisk {
  public:
   explicit FullDisk(rlim_t bytes) : handler_(signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &before_);
     const rlimit limit{bytes, before_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limit);
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, STDERR_FILENO);
+    close(full);
   }
   ~FullDisk() {
+    dup2(log_, STDERR_FILENO);
+    close(log_);
     setrlimit(RLIMIT_FSIZE, &before_);
     signal(SIGXFSZ, handler_);
   }
@@ -71,6 +77,7 @@ class FullDisk {
  private:
   sighandler_t handler_;
   rlimit before_{};
+  int log_ = dup(STDERR_FILENO);
 };
 
 /// Each save holds more gold than the last, so that the gold tells which one a start has found.

@@ -26,7 +26,7 @@ constexpr float kClosingThrift = 0.5f;
 
 float Thrift(std::span<const TargetObject> goals, int movesLeft) {
   if (movesLeft <= 1) return 0;
-  int steps = 0;
+  int64_t steps = 0;
   for (const TargetObject& goal : goals) steps += std::max(goal.GetCount(), 0);
   return movesLeft <= kClosingMoves || steps <= kClosingSteps ? kClosingThrift : 1;
 }
