@@ -37,9 +37,12 @@ int ToInt(const Json& number) {
 }
 
 int64_t ToInt64(const Json& number) {
-  // These are instants. Held to what a double counts exactly, they add and subtract safely.
-  constexpr double kLimit = 1LL << 53;
-  return static_cast<int64_t>(std::clamp(ToDouble(number), -kLimit, kLimit));
+  // These are instants, which must leave room to be added and subtracted.
+  constexpr double kLimit = 1LL << 61;
+  const double rough = ToDouble(number);
+  // A double cannot hold every 64-bit number.
+  if (number.is_number_integer() && std::abs(rough) < kLimit) return number.get<int64_t>();
+  return static_cast<int64_t>(std::clamp(rough, -kLimit, kLimit));
 }
 
 float ToFloat(const Json& number) {

@@ -18,6 +18,7 @@ Json Parse(std::string_view text);
 
 /// A number with its fraction dropped, held within the range of the result.
 int ToInt(const Json& number);
+/// The same, held within a quarter of that range.
 int64_t ToInt64(const Json& number);
 
 /// A number held within the range of a float.
