@@ -6,14 +6,9 @@
 
 #include "engine/core/service.h"
 #include "engine/core/time.h"
+#include "engine/core/time_slack.h"
 
 namespace lunora::inline engine {
-namespace {
-
-/// Frame times do not add up exactly; without this a tween of whole frames could take one more.
-constexpr double kSlack = 1e-5;
-
-}  // namespace
 
 Tween Tweener::Start(TweenRun run) {
   run.firstFrame = Time::Frame();
@@ -38,10 +33,11 @@ void Tweener::Update() {
 void Tweener::Step(TweenRun& run, float seconds) {
   run.elapsed += seconds;
   const double time = run.elapsed - run.delay;
-  if (time < -kSlack) return;
+  if (time < -kTimeSlack) return;
   if (const Action begin = std::exchange(run.begin, {})) begin();
 
-  const bool last = run.legs >= 0 && time + kSlack >= run.seconds * static_cast<float>(run.legs);
+  const bool last =
+      run.legs >= 0 && time + kTimeSlack >= run.seconds * static_cast<float>(run.legs);
   if (run.apply) {
     const double done = last || run.seconds <= 0 ? run.legs : std::max(time, 0.0) / run.seconds;
     const double leg = last ? done - 1 : std::floor(done);

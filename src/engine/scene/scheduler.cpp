@@ -4,14 +4,9 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
+#include "engine/core/time_slack.h"
 
 namespace lunora::inline engine {
-namespace {
-
-/// Frame times do not add up exactly; without this a wait of whole frames could take one more.
-constexpr double kSlack = 1e-5;
-
-}  // namespace
 
 void RoutineRun::Stop() {
   stopped = true;
@@ -42,9 +37,9 @@ void Scheduler::Resume(std::initializer_list<Wait::Kind> kinds) {
 bool Scheduler::IsDue(RoutineRun& run) {
   switch (run.wait.kind) {
     case Wait::Kind::Time:
-      return Time::Now() + kSlack >= run.wait.due && Time::Frame() > run.waitFrame;
+      return Time::Now() + kTimeSlack >= run.wait.due && Time::Frame() > run.waitFrame;
     case Wait::Kind::RealTime:
-      return Time::Real() + kSlack >= run.wait.due && Time::Frame() > run.waitFrame;
+      return Time::Real() + kTimeSlack >= run.wait.due && Time::Frame() > run.waitFrame;
     case Wait::Kind::FixedStep:
     case Wait::Kind::EndOfFrame:
       return true;

@@ -34,7 +34,7 @@ void Dropdown::OnClick(const PointerEvent& event) {
   list_ = list;
   list.SetWorldPosition(Object().LocalToWorld() * Object().LocalRect().Centre());
   list.Add<Canvas>(listSorting);
-  list.AddChild("outside", {.size = Screen::CanvasSize() * 2.f})
+  list.AddChild("outside", {.size = Screen::kBeyondAnyCanvas})
       .Add<PointerTarget>()
       .onTap.Connect(*this, [this](const PointerEvent&) { Close(); });
 

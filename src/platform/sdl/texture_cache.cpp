@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "platform/sdl/png_reader.h"
 #include "platform/sdl/texture_decoder.h"
 
 namespace lunora::platform {
@@ -31,7 +32,7 @@ bool NeedsDetail(const DrawList& list, const DrawList::Batch& batch) {
 
 /// Averages each two by two pixels of a strip of `size`.
 std::vector<std::uint8_t> Halve(std::span<const std::uint8_t> pixels, glm::ivec2 size) {
-  constexpr int kChannels = 4;
+  constexpr int kChannels = PngReader::kBytesPerPixel;
   const int pitch = size.x * kChannels;
   std::vector<std::uint8_t> half;
   half.reserve(pixels.size() / 2);
