@@ -1,11 +1,10 @@
-#include <malloc.h>
-
 #include <cstdlib>
 #include <random>
 
 #include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "platform/desktop/allocator.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/sdl/main_loop.h"
@@ -13,9 +12,7 @@
 
 int main() {
   using namespace lunora;
-  // Left to itself the allocator learns to keep large blocks, and never gives a texture back.
-  constexpr int kLargeBlock = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  platform::ReturnLargeBlocks();
 
   try {
     platform::Window window(platform::Window::Kind::OnScreen, "Lunora's Home", {1280, 720});

@@ -10,7 +10,9 @@
 #include "engine/render/screen.h"
 #include "playtest/bot/level_player.h"
 #include "playtest/monkey.h"
+#include "playtest/process_memory.h"
 #include "playtest/routes.h"
+#include "playtest/tour/show_rooms.h"
 
 namespace lunora::playtest {
 namespace {
@@ -115,6 +117,12 @@ void Expect(Call& call) {
   }
 }
 
+void Memory(Call& call) {
+  const ProcessMemory memory = MeasureMemory();
+  call.answer["residentMiB"] = memory.residentMiB;
+  call.answer["peakMiB"] = memory.peakMiB;
+}
+
 const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"wait", [](Call& call) { call.driver.Wait(call.words.Number()); }},
     {"until", Until},
@@ -131,12 +139,14 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"launch", [](Call& call) { call.driver.Launch(); }},
     {"skip", [](Call& call) { call.driver.Skip(call.words.Number()); }},
     {"set", Set},
+    {"furnish", [](Call& call) { FurnishShowRoom(call.words.Word()); }},
     {"home", [](Call& call) { GoHome(call.driver); }},
     {"play", Play},
     {"monkey", Romp},
     {"expect", Expect},
     {"shot", [](Call& call) { call.driver.Shot(call.words.Rest()); }},
     {"state", [](Call& call) { call.answer.update(GameState()); }},
+    {"memory", Memory},
 };
 
 }  // namespace

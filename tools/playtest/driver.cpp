@@ -59,6 +59,10 @@ void Driver::Frame(double seconds) {
   clock_->Advance(seconds);
   GetEngine().Frame(seconds);
   AwaitReplies();
+  if (options_.windowEvery > 0 && ++framesUnshown_ == options_.windowEvery) {
+    framesUnshown_ = 0;
+    OpenWindow().Show(GetEngine().Draw());
+  }
   if (afterFrame) afterFrame();
 }
 
@@ -174,8 +178,16 @@ void Driver::Shot(const std::filesystem::path& file) {
   // The OpenGL driver is unloaded with the window, and its own lasting state then looks leaked.
   const __lsan::ScopedDisabler notOurLeaks;
 #endif
-  if (!window_) window_.emplace(platform::Window::Kind::OffScreen, "", options_.size);
-  window_->Capture(picture, file);
+  OpenWindow().Capture(picture, file);
+}
+
+platform::Window& Driver::OpenWindow() {
+  if (!window_) {
+    using enum platform::Window::Kind;
+    window_.emplace(options_.windowEvery > 0 ? OnScreen : OffScreen, "lunora-playtest",
+                    options_.size);
+  }
+  return *window_;
 }
 
 void Driver::Quit() {

@@ -12,8 +12,8 @@
 
 namespace lunora::playtest {
 
-/// Plays the real game with no window, on a simulated clock. Points are the engine's: pixels from
-/// the lower left. What cannot be done throws.
+/// Plays the real game on a simulated clock, with no window unless asked for one. Points are the
+/// engine's: pixels from the lower left. What cannot be done throws.
 class Driver {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
@@ -60,16 +60,18 @@ class Driver {
 
  private:
   void AwaitReplies();
+  platform::Window& OpenWindow();
 
   Options options_;
   std::optional<TemporaryFolder> temporaryData_;
   std::shared_ptr<SimulatedClock> clock_ = std::make_shared<SimulatedClock>();
   std::shared_ptr<RecordingSpeaker> speaker_ = std::make_shared<RecordingSpeaker>();
   std::shared_ptr<RecordingSystem> system_ = std::make_shared<RecordingSystem>();
-  /// Opened for the first picture.
+  /// Opened for the first picture, or the first frame when the options ask for a window.
   std::optional<platform::Window> window_;
   std::optional<app::Game> game_;
   bool networkIsSlow_ = false;
+  int framesUnshown_ = 0;
 };
 
 }  // namespace lunora::playtest

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <map>
 
+#include "platform/desktop/allocator.h"
 #include "playtest/bench/bench.h"
 #include "playtest/bot/level_trials.h"
 #include "playtest/commands.h"
@@ -11,7 +12,8 @@ namespace {
 using namespace lunora::playtest;
 
 constexpr int kUsageError = 2;
-constexpr std::string_view kUsage = R"(Plays Lunora's Home with no window. See docs/playtest.md.
+constexpr std::string_view kUsage =
+    R"(Plays Lunora's Home, with no window unless asked. See docs/playtest.md.
 
   lunora-playtest run [SCRIPT]   carries out the commands of SCRIPT, or of standard input
   lunora-playtest levels         has the bot play the levels:
@@ -19,7 +21,7 @@ constexpr std::string_view kUsage = R"(Plays Lunora's Home with no window. See d
   lunora-playtest tour DIR       saves a picture of every screen and popup: --leg NAME
   lunora-playtest bench          times the heaviest frames
 
-Options: --data DIR, --seed N, --size WxH, --skip-tutorial, --overlay DIR
+Options: --data DIR, --seed N, --size WxH, --skip-tutorial, --overlay DIR, --window N
 )";
 
 const std::map<std::string_view, int (*)(Arguments&)> kSubcommands{
@@ -32,6 +34,8 @@ const std::map<std::string_view, int (*)(Arguments&)> kSubcommands{
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game does, so that what is measured here holds for it.
+  lunora::platform::ReturnLargeBlocks();
   const std::string_view name = argc > 1 ? argv[1] : "";
   const auto subcommand = kSubcommands.find(name);
   if (subcommand == kSubcommands.end()) {

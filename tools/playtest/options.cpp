@@ -10,6 +10,8 @@ Options TakeOptions(Arguments& arguments) {
   options.overlay = arguments.TakeValue("--overlay").value_or("");
   options.seed = static_cast<unsigned>(arguments.TakeInt("--seed", static_cast<int>(options.seed)));
   options.skipTutorial = arguments.TakeFlag("--skip-tutorial");
+  options.windowEvery = arguments.TakeInt("--window", 0);
+  if (options.windowEvery < 0) throw std::invalid_argument("--window takes a number of frames");
   if (const auto size = arguments.TakeValue("--size")) {
     const std::size_t cross = size->find('x');
     if (cross != std::string::npos)

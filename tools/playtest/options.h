@@ -15,6 +15,8 @@ struct Options {
   unsigned seed = 1;
   glm::ivec2 size{1280, 720};
   bool skipTutorial = false;
+  /// Shows every so many frames in a window on the display, as the game shows all; 0 for none.
+  int windowEvery = 0;
   /// Resources here win over the shipped ones.
   std::filesystem::path overlay;
   /// How long the simulated clock stands still for a reply from the network.

@@ -17,6 +17,8 @@ namespace {
 constexpr long kBudgetPixels = 18'000'000;
 /// Beyond backdrops and icons, which would only be loaded twice: the furniture's atlases.
 constexpr long kLargePixels = 4'000'000;
+/// 104 MB: a home's whole picture with one furniture atlas at full size, but not two.
+constexpr long kDetailBudgetPixels = 26'000'000;
 constexpr float kHalfScale = 0.56f;
 
 /// Whether `batch` shows any of its texture at more than about half its size.
@@ -65,6 +67,7 @@ bool Upload(const Texture& texture, bool halved, SDL_Texture& copy) {
 
 void TextureCache::BeginFrame(const DrawList& list) {
   ++frame_;
+  std::vector<Entry*> wantDetail;
   for (const DrawList::Batch& batch : list.batches) {
     if (!batch.texture) continue;
     Entry& entry = entries_[batch.texture];
@@ -72,8 +75,19 @@ void TextureCache::BeginFrame(const DrawList& list) {
       entry.source = batch.texture->shared_from_this();
       entry.halved = entry.Pixels() > kLargePixels;
     }
-    if (entry.halved && NeedsDetail(list, batch)) entry = {entry.source};
     entry.lastDrawn = frame_;
+    if (entry.halved && NeedsDetail(list, batch)) wantDetail.push_back(&entry);
+  }
+  long drawn = 0;
+  for (const auto& [texture, entry] : entries_)
+    drawn += entry.lastDrawn == frame_ ? entry.Pixels() : 0;
+  // A room with the pieces of every chapter would have each chapter's atlas whole when zoomed in.
+  for (Entry* entry : wantDetail) {
+    if (!entry->halved) continue;
+    const long more = long{entry->source->size.x} * entry->source->size.y - entry->Pixels();
+    if (drawn + more > kDetailBudgetPixels) continue;
+    drawn += more;
+    *entry = {.source = entry->source, .lastDrawn = frame_};
   }
   Trim();
 }

@@ -10,7 +10,8 @@ namespace lunora::platform {
 
 /// The renderer's copies of the engine's textures: made when first drawn, and dropped, longest
 /// unused first, when they outgrow a budget. A large one is kept at half its size for as long as it
-/// is drawn no larger than that, which is also smoother than shrinking it in every frame.
+/// is drawn no larger than that, which is also smoother than shrinking it in every frame, and
+/// beyond that while its full size would take a frame's textures over a second budget.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}

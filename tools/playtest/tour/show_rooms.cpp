@@ -1,6 +1,9 @@
 #include "playtest/tour/show_rooms.h"
 
+#include <fmt/format.h>
+
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "foundation/player/user_data_manager.h"
@@ -89,6 +92,27 @@ const std::map<std::string_view, ShowRoom> kShowRooms{
        {"library.window", "A", Right, 9, 3},
        {"library.star_chart", "A", Right, 3, 6},
        {"library.rose_window", "A", Left, 11, 5}}}},
+    // A late player's room, with pieces of every chapter.
+    {"mixed",
+     {{"seaside.floor"},
+      {{"library.wallpaper"},
+       {"seaside.rug", "A", Right, 7, 6},
+       {"seaside.lighthouse", "A", Right, 0, 0},
+       {"seaside.bed", "A", Right, 3, 0},
+       {"library.sofa", "A", Right, 8, 0},
+       {"library.moon_lamp", "A", Right, 14, 0},
+       {"cottage.bookcase", "A", Left, 4, 0},
+       {"cottage.fireplace", "A", Left, 8, 0},
+       {"cottage.fig", "A", Left, 14, 0},
+       {"library.chess_table", "A", Right, 9, 7},
+       {"library.wing_chair", "A", Left, 8, 5},
+       {"cottage.cat_basket", "A", Left, 11, 3},
+       {"cottage.teddy", "A", Right, 14, 4},
+       {"seaside.sandcastle", "A", Right, 12, 12},
+       {"cottage.window", "A", Right, 9, 4},
+       {"seaside.porthole", "A", Left, 9, 6},
+       {"library.star_chart", "A", Right, 3, 6},
+       {"cottage.cuckoo_clock", "A", Left, 1, 5}}}},
     {"seasons",
      {{"cottage.tiles", "B"},
       {{"halloween.web_rug", "A", Left, 9, 3},
@@ -135,7 +159,10 @@ void FurnishShowRoom(std::string_view name) {
   std::erase_if(user->UserData.listFurniture, [&](const UserFurniturePtr& piece) {
     return piece->isPlaced && piece->placedInChapter == user->CurrentChapter();
   });
-  const ShowRoom& room = kShowRooms.at(name);
+  const auto found = kShowRooms.find(name);
+  if (found == kShowRooms.end())
+    throw std::invalid_argument(fmt::format("there is no arrangement \"{}\"", name));
+  const ShowRoom& room = found->second;
   Spot tile = room.floor;
   for (tile.along = 0; tile.along < user->FloorWidth(); tile.along += kFloorPieceCells) {
     for (tile.away = 0; tile.away < user->FloorLength(); tile.away += kFloorPieceCells) Put(tile);
