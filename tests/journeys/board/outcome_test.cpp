@@ -76,6 +76,19 @@ TEST_F(Outcome, SpareMovesTurnIntoStripesAndTheLevelIsWonOnce) {
   EXPECT_EQ(State("/level/state"), "Win");
 }
 
+TEST_F(Outcome, ATimedWinTurnsEightPiecesIntoStripesAndLeavesItsClockAlone) {
+  StartLevel(BoardDrawing(5, "....."), {.limit = "1/60", .goals = kOneHeart});
+  ArrangePieces(Player(), {"-a"});
+  Play({{0, 0}, {0, 0}});
+  ASSERT_EQ(State("/level/state"), "PreWinAnimations");
+  const int left = Level().Limit;
+  Player().Heard().clips.clear();
+  // A timed level shows the note only once the specials begin to go off.
+  ASSERT_TRUE(Player().RunUntil([] { return Level().tapObj->IsActiveSelf(); }));
+  EXPECT_EQ(TimesHeard("rocketAppear"), 8);
+  EXPECT_EQ(Level().Limit, left);
+}
+
 TEST_F(Outcome, ChosenBonusesAreDealtOrElseGivenBack) {
   StartLevel({"...", "..."});
   UserBonusData& bomb = UserDataManager::Instance()->UserData.bonusData.at(1);
