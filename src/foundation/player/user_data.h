@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct RoomData {
   /// The floor's length.
   int floorHeight = 0;
   int wallHeight = 0;
+};
+
+/// An expansion that the back-end has been asked for and is not known to have carried out. Saved
+/// with the record, it lets a later run charge for one whose answer never reached the game.
+struct ExpansionAsked {
+  /// The room before it, with the player's id.
+  RoomData room;
+  int cost = 0;
 };
 
 /// A slot for one of the bonuses that can be chosen before a level.
@@ -118,6 +127,7 @@ struct UserDataOOP {
   UserSettingOOP settings;
   /// Purchases whose rewards are in this record, for as long as the store still has them pending.
   std::vector<std::string> grantedPayments;
+  std::optional<ExpansionAsked> expansionAsked;
 
   /// The first entry of that type, or null. A screen keeps the type and asks again at each use,
   /// which stays safe when the record is replaced.

@@ -1,6 +1,7 @@
 #include "foundation/player/user_data_json.h"
 
 #include <concepts>
+#include <optional>
 
 #include "foundation/util/json_read.h"
 
@@ -27,6 +28,11 @@ void Fields(Is<RoomData> auto& record, auto field) {
   field("floorWidth", record.floorWidth);
   field("floorHeight", record.floorHeight);
   field("wallHeight", record.wallHeight);
+}
+
+void Fields(Is<ExpansionAsked> auto& record, auto field) {
+  field("room", record.room);
+  field("cost", record.cost);
 }
 
 void Fields(Is<UserFurnitureOOP> auto& record, auto field) {
@@ -115,6 +121,7 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("userRewardData", record.userRewardData);
   field("settings", record.settings);
   field("grantedPayments", record.grantedPayments);
+  field("expansionAsked", record.expansionAsked);
 }
 
 /// No room's size or number, and no cell of one, comes near this. The game counts up to all three.
@@ -134,6 +141,11 @@ void Vet(RoomData& room) {
   }
 }
 
+void Vet(ExpansionAsked& asked) {
+  // Charged for, a negative cost would be a gift.
+  if (asked.cost < 0) throw std::range_error("there can be no such expansion");
+}
+
 void Vet(UserBonusData& bonus) {
   if (bonus.type < ItemsTypes::NONE || bonus.type > ItemsTypes::PLANE) {
     throw std::range_error("there is no such bonus");
@@ -144,11 +156,16 @@ template <class T>
 concept Plain = std::is_scalar_v<T> || std::same_as<T, std::string>;
 
 template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+template <class T>
 OrderedJson Write(const T& value) {
   if constexpr (Plain<T>) {
     return value;
   } else if constexpr (std::same_as<T, UserFurniturePtr>) {
     return Write(*value);
+  } else if constexpr (Optional<T>) {
+    return value ? Write(*value) : OrderedJson();
   } else if constexpr (std::ranges::range<T>) {
     OrderedJson array = OrderedJson::array();
     for (const auto& element : value) array.push_back(Write(element));
@@ -167,6 +184,8 @@ void Read(const Json& json, T& value) {
   } else if constexpr (std::same_as<T, UserFurniturePtr>) {
     value = std::make_shared<UserFurnitureOOP>();
     Read(json, *value);
+  } else if constexpr (Optional<T>) {
+    if (!json.is_null()) Read(json, value.emplace());
   } else if constexpr (std::ranges::range<T>) {
     for (const Json& element : JsonRead::Array(json)) Read(element, value.emplace_back());
   } else {
@@ -182,6 +201,7 @@ void Read(const Json& json, T& value) {
 std::string WriteUserData(const UserDataOOP& record) {
   OrderedJson json = Write(record);
   if (record.grantedPayments.empty()) json.erase("grantedPayments");
+  if (!record.expansionAsked) json.erase("expansionAsked");
   // A device's name need not be valid UTF-8, and that must not cost the player the save.
   return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }

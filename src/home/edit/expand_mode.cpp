@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "engine/audio/audio.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/hud/hud_manager.h"
@@ -26,6 +29,15 @@ void GrowAndCharge(int chapter, RoomSize before) {
   user->AddGold(-before.ExpandCost());
 }
 
+/// Kept with the record, as the run may end before the answer comes: the back-end would then have
+/// grown the room without our charging for it, which the next login sees and settles.
+void NoteExpansionAsked(int chapter, int cost) {
+  UserDataOOP& record = UserDataManager::Instance()->UserData;
+  RoomData room = record.rooms.at(chapter);
+  room.userId = record.userId;
+  record.expansionAsked = ExpansionAsked{room, cost};
+}
+
 }  // namespace
 
 void MenuManager::SetIsOnExpand(bool value) {
@@ -49,13 +61,18 @@ void MenuManager::ExpandRoom() {
 
 void MenuManager::ConfirmExpansion() {
   if (!CanConfirmExpansion()) return;
-  Service<ExpansionRequest>().cost = CurrentRoomSize().ExpandCost();
+  const int chapter = UserDataManager::Instance()->CurrentChapter();
+  const int cost = CurrentRoomSize().ExpandCost();
+  Service<ExpansionRequest>().cost = cost;
+  NoteExpansionAsked(chapter, cost);
   uiAdjutsFurn->SetButonConfirmAvailable(false);
 
-  const auto end = [chapter = UserDataManager::Instance()->CurrentChapter(),
-                    before = CurrentRoomSize()](bool accepted) {
+  const auto end = [chapter, before = CurrentRoomSize()](bool accepted) {
     Service<ExpansionRequest>().cost.reset();
-    if (accepted) GrowAndCharge(chapter, before);
+    // A failure stays noted: the back-end may have carried the request out and lost the answer. A
+    // login meanwhile may have found it carried out, and charged for it already.
+    std::optional<ExpansionAsked>& asked = UserDataManager::Instance()->UserData.expansionAsked;
+    if (accepted && std::exchange(asked, std::nullopt)) GrowAndCharge(chapter, before);
     if (Instance()) Instance()->OnExpansionEnded(accepted);
   };
   online::NetworkManager::Instance()->CallAPIUpdateRoomData(

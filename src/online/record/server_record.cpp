@@ -1,6 +1,8 @@
 #include "online/record/server_record.h"
 
 #include <algorithm>
+#include <optional>
+
 #include "engine/core/log.h"
 #include "engine/resources/prefs.h"
 #include "foundation/config/game_data_manager.h"
@@ -24,6 +26,30 @@ void SetUploaded(bool uploaded) {
   Prefs::Save();
 }
 
+/// Our copy is now the newer one, and goes first at the next login, to the environment it is of.
+void MarkUnsent() {
+  Prefs::SetInt(kUploadEndpointKey, GameConstants::typeEndpoint());
+  SetUploaded(false);
+}
+
+/// Charges for an expansion that the back-end carried out while its answer could not reach us, as
+/// the run that asked for it ended first. One that it has not carried out stays noted, since the
+/// request may still be on its way.
+void SettleExpansionAsked(UserDataOOP& record) {
+  const std::optional<ExpansionAsked>& asked = record.expansionAsked;
+  if (!asked) return;
+  if (asked->room.userId != record.userId) {
+    record.expansionAsked.reset();
+    return;
+  }
+  const auto room = std::ranges::find(record.rooms, asked->room.chapterId, &RoomData::chapterId);
+  if (room == record.rooms.end() || room->floorHeight <= asked->room.floorHeight) return;
+  UserDataManager::Instance()->AddGold(-asked->cost);
+  record.expansionAsked.reset();
+  // The server's copy still holds that gold.
+  MarkUnsent();
+}
+
 }  // namespace
 
 bool ServerRecord::IsUploaded() {
@@ -41,14 +67,14 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
   std::optional<UserDataOOP> read = ReadServerRecord(data, record);
   if (!read) return false;
   record = std::move(*read);
+  SettleExpansionAsked(record);
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
   return true;
 }
 
 void ServerRecord::SaveData() {
   if (!UserDataManager::Instance()->IsLogin()) return;
-  Prefs::SetInt(kUploadEndpointKey, GameConstants::typeEndpoint());
-  SetUploaded(false);
+  MarkUnsent();
   // Uploads go one after another, so that an older one cannot overtake a newer.
   if (IsUploading()) {
     outdated_ = true;

@@ -25,7 +25,9 @@ constexpr char kSave[] = R"({
   "userRewardData": {"exp_gain": 1, "gold_gain": 2, "star_gain": 3, "stamina_gain": 4,
                      "listRewardItem": [{"id": "x", "type": 1, "source": 0, "quantity": 5}]},
   "settings": {"sound_vfx_volume": 0, "music_volume": 0, "is_vibration": false, "is_noti": false,
-               "version_code": 3, "version_name": "1.2.3"}})";
+               "version_code": 3, "version_name": "1.2.3"},
+  "expansionAsked": {"room": {"userId": "u", "chapterId": 1, "floorWidth": 16, "floorHeight": 20,
+                              "wallHeight": 10}, "cost": 80000}})";
 
 TEST(UserDataJson, KeepsEveryFieldInItsOrder) {
   EXPECT_EQ(WriteUserData(ReadUserData(kSave)), nlohmann::ordered_json::parse(kSave).dump());

@@ -65,5 +65,40 @@ TEST_F(Expansion, ItsPriceCannotBeSpentWhileTheRequestIsOut) {
   EXPECT_EQ(State("/record/gold"), 50);
 }
 
+TEST_F(Expansion, OneCarriedOutOnlyAfterTheGameQuitIsChargedOnceAtTheNextLogin) {
+  Run("set gold 200000");
+  network.Break(kEndpoint, {.kind = Fault::Kind::Delay});
+  OpenExpandMode();
+  Run("tap adjustConfirmButton\nquit");
+  network.Heal();
+  for (int login = 0; login < 2; ++login) {
+    Run("launch\nuntil loginGuestButton");
+    LogIn();
+    EXPECT_EQ(State("/record/gold"), 180000) << login;
+    EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{20, 20, 10})) << login;
+    Run("quit");
+  }
+}
+
+TEST_F(Expansion, OneThatNeverArrivedIsNotChargedAndCanBeAskedForAgain) {
+  Run("set gold 200000");
+  network.Break(kEndpoint, {.kind = Fault::Kind::Silence});
+  OpenExpandMode();
+  Run("tap adjustConfirmButton");
+  Restart();
+  network.Heal();
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 200000);
+  EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{16, 16, 10}));
+
+  OpenExpandMode();
+  Run("tap adjustConfirmButton");
+  Settle();
+  Restart();
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 180000);
+  EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{20, 20, 10}));
+}
+
 }  // namespace
 }  // namespace lunora::playtest
