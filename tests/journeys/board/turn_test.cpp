@@ -1,4 +1,6 @@
+#include "engine/core/time.h"
 #include "journeys/board/board_journey.h"
+#include "match3/effects/effect_manager.h"
 #include "match3/rules/run_search.h"
 #include "match3/turn/ai.h"
 #include "match3/turn/turn_loop.h"
@@ -102,6 +104,37 @@ TEST_F(Turn, TheHintComesFourSecondsAfterTheBoardSettles) {
   Player().Wait(0.2);
   EXPECT_TRUE(mover.anim->IsPlaying("tip"));
   EXPECT_EQ(AI::Instance()->nextShapeItem.size(), 5u);
+}
+
+TEST_F(Turn, TheHintRepeatsUntilADragAndComesSoonerWhileTheHandIsDue) {
+  const auto outlines = [] {
+    return std::ranges::count_if(
+        EffectManager::Instance()->Object().Children(), [](const GameObject* effect) {
+          return effect->IsActiveSelf() && effect->name == "VFX_Game_Merge_Grid";
+        });
+  };
+  Arrange({"|.....", "...a..", ".aabaa"});
+  Play({{0, 0}, {0, 0}});
+  const Item& mover = *Level().board.GetItem({3, 1});
+  Player().Wait(4.1);
+  ASSERT_TRUE(mover.anim->IsPlaying("tip"));
+  Player().Wait(1.1);
+  EXPECT_FALSE(mover.anim->IsPlaying("tip"));
+  Player().Wait(1.2);
+  EXPECT_TRUE(mover.anim->IsPlaying("tip"));
+  EXPECT_GT(outlines(), 0);
+  MakeMove(Player(), {{3, 1}, {3, 2}});
+  EXPECT_FALSE(mover.anim->IsPlaying("tip"));
+  EXPECT_EQ(outlines(), 0);
+
+  LoadLevel(Player(), 1);
+  AwaitBoard(Player());
+  const double settled = Time::Now();
+  ASSERT_TRUE(Player().RunUntil([] {
+    const Ref<Item> tip = AI::Instance()->tipItem;
+    return tip && tip->anim->IsPlaying("tip");
+  }));
+  EXPECT_NEAR(Time::Now() - settled, 2, 0.1);
 }
 
 TEST_F(Turn, ABoardWithNoMoveIsReshuffledEvenIfABadSwapHidTheSearch) {
