@@ -9,7 +9,9 @@
 #include "foundation/player/user_data_manager.h"
 #include "journeys/board/board_journey.h"
 #include "match3/board/item.h"
+#include "match3/global/init_script.h"
 #include "match3/hud/targets_group.h"
+#include "match3/menus/level_menus.h"
 #include "match3/turn/ai.h"
 
 namespace lunora::playtest {
@@ -101,6 +103,40 @@ TEST_F(LevelScreen, ALevelThatIsWonBehindTheMenusCannotBeGivenUp) {
     EXPECT_THAT(State("/buttons"),
                 testing::Not(testing::Contains(testing::AnyOf("Leave", "yesButton"))));
   }
+}
+
+// No level of ours shows these menus, but a scene that adds one gets what its name promises.
+TEST_F(LevelScreen, TheSpareMenusActByTheirNames) {
+  StartLevel(kAnyBoard);
+  GameObject& canvas = *Find::Named("CanvasGlobal");
+  const auto open = [&canvas](const char* name) -> AnimationManager& {
+    AnimationManager& menu = AddLevelMenu(canvas, name, "", {600, 400}).manager;
+    menu.Object().SetActive(true);
+    return menu;
+  };
+  for (const char* word : {"gratzWord", "gratzWord 2", "NoMoreMatches", "CompleteLabel"}) {
+    AnimationManager& label = open(word);
+    label.OnFinished();
+    EXPECT_FALSE(label.Object().IsActiveSelf()) << word;
+  }
+
+  int& gems = Service<LevelCounters>().Gems;
+  gems = 11;
+  AnimationManager& goOn = open("MenuPreGameOver");
+  GameObject& failed = open("MenuFailed").Object();
+  failed.SetActive(false);
+  goOn.Play();
+  EXPECT_EQ(State("/level/state"), "Playing");
+  gems = 12;
+  goOn.Play();
+  EXPECT_EQ(gems, 0);
+  EXPECT_EQ(State("/level/state"), "WaitAfterClose");
+  goOn.CloseMenu();
+  EXPECT_TRUE(failed.IsActiveSelf());
+
+  open("MenuComplete").CloseMenu();
+  Run("until Main");
+  EXPECT_EQ(UserDataManager::Instance()->Level(), kLevel + 1);
 }
 
 TEST_F(LevelScreen, TheBackdropIsThatOfTheLevelInPlay) {
