@@ -103,11 +103,18 @@ TEST_F(LocalSave, WithNeitherCopyThePlayerIsNewAndOwesNoUpload) {
   EXPECT_EQ(Prefs::GetInt(GameStatics::kUploadedKey), 1);
 }
 
-TEST_F(LocalSave, AFailedWriteLeavesTheSaveBeforeIt) {
-  create_directory(std::filesystem::path(file.string() + ".new"));
-  Record().gold = 1;
-  EXPECT_FALSE(StashUtils::SaveDataFildAndPref());
-  EXPECT_EQ(Reloaded(), whole);
+TEST_F(LocalSave, AFailedWriteOfEitherCopyLeavesTheSaveBeforeIt) {
+  // The preferences come first, as they hold the mark of an upload still owed.
+  int gold = 0;
+  for (const std::filesystem::path& copy : {file, options.data / "preferences.json"}) {
+    SCOPED_TRACE(copy);
+    const std::filesystem::path blocked = copy.string() + ".new";
+    create_directory(blocked);
+    Record().gold = ++gold;
+    EXPECT_FALSE(StashUtils::SaveDataFildAndPref());
+    EXPECT_EQ(Reloaded(), whole);
+    remove(blocked);
+  }
 }
 
 }  // namespace

@@ -73,13 +73,14 @@ std::filesystem::path GetUserDataFilePath() {
 }
 
 bool SaveDataFildAndPref() {
-  SaveDataToPrefs();
-  return SaveDataToFile();
+  // The preferences hold the mark of an upload still owed. A file saved without it would give way
+  // to the server's older copy at the next login, and so would not be a save.
+  return SaveDataToPrefs() && SaveDataToFile();
 }
 
-void SaveDataToPrefs() {
+bool SaveDataToPrefs() {
   Prefs::SetString(GameStatics::PREFS_USER_DATA, WriteUserData(Record()));
-  Prefs::Save();
+  return Prefs::Save();
 }
 
 bool SaveDataToFile() {

@@ -19,10 +19,11 @@ std::filesystem::path GetSavedPath();
 /// The save file. It lies beside that folder, not in it, and its name begins with the folder's.
 std::filesystem::path GetUserDataFilePath();
 
-/// Writes both copies, and tells whether the file was written. A failure is logged, and leaves the
-/// copy before it whole.
+/// Writes both copies, the file only once the preferences are on the disk, and tells whether both
+/// were written. A failure is logged, and leaves the copy before it whole.
 bool SaveDataFildAndPref();
-void SaveDataToPrefs();
+/// Each tells whether its copy was written.
+bool SaveDataToPrefs();
 bool SaveDataToFile();
 
 /// Sets the player's record from the file (if `isFromFile`), else from the preferences, else to

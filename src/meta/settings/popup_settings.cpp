@@ -98,7 +98,7 @@ void PopupSettings::OnConfirmDisplayNameClicked() {
 }
 
 void PopupSettings::OnLogoutButtonClicked() {
-  online::ServerRecord::Instance()->LogOut();
+  if (!online::ServerRecord::Instance()->LogOut()) return Toast::Show(kUnsaved);
   Player().SetIsLogin(false);
   SceneLoadManager::Instance()->LoadScene(SceneName::Login);
 }

@@ -13,6 +13,8 @@ namespace lunora::meta {
 class PopupSettings : public Popup<PopupSettings> {
  public:
   static constexpr PopupTemplate kTemplate{"Prefabs/Popups/PopupSettings", PopupCanvas::Four};
+  /// Why the player is still logged in after asking to log out.
+  static constexpr char kUnsaved[] = "Could not save your progress. Free some space and try again.";
 
   Ref<Label> deviceIdFromUserTxt;
   Ref<Image> buttonMusicImage;

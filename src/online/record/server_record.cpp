@@ -118,8 +118,7 @@ void ServerRecord::OnApplicationPause(bool paused) {
 bool ServerRecord::Save() {
   // This comes first, to mark the server's copy as the older before the local one changes.
   SaveData();
-  // A save without that mark on the disk would give way to the server's copy at the next login.
-  return Prefs::Save() && SaveDataPref();
+  return SaveDataPref();
 }
 
 void ServerRecord::Upload() {

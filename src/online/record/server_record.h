@@ -30,8 +30,9 @@ class ServerRecord : public Singleton<ServerRecord> {
   bool SaveDataPref();
   /// Uploads and saves, if the player is logged in. Tells whether the local save was written.
   bool Save();
-  /// The caller then marks the player as logged out.
-  void LogOut() { Save(); }
+  /// `Save`. Only if it tells that the save was written may the caller mark the player as logged
+  /// out: the local save is then all that is left of the progress.
+  bool LogOut() { return Save(); }
 
   /// Grants the reward in the reply to the payment `transactionId`, and tells whether it could.
   bool IAPReward(std::string_view data, const std::string& transactionId);

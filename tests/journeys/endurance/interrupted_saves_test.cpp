@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "journeys/endurance/endurance.h"
+#include "meta/settings/popup_settings.h"
 #include "online/record/server_record.h"
 #include "platform/desktop/folders.h"
 
@@ -158,6 +159,21 @@ TEST_P(InterruptedSaves, AFullDiskLosesNoSaveThatWasCompleted) {
     Run("launch\nhome");
     ExpectLastSaveOrLater(Run("state"));
   }
+}
+
+TEST_P(InterruptedSaves, ALogoutThatCannotSaveKeepsThePlayerIn) {
+  Run("launch\nhome\ntap OnSettingButtonClicked\nuntil OnLogoutButtonClicked");
+  const auto saveSize = file_size(options.data / "filesuserdata.json");
+  SetRecordField("gold", ++begun);
+  {
+    // The preferences hold a copy of the save, so they cannot be written either.
+    const FullDisk disk(mutator.Below(saveSize));
+    Run("tap OnLogoutButtonClicked\nwait 0.5\nexpect /loggedIn true");
+    EXPECT_THAT(State("/texts"), testing::Contains(meta::PopupSettings::kUnsaved));
+  }
+  Run("wait 2\ntap OnLogoutButtonClicked\nuntil loginGuestButton\nkill\nlaunch\nhome");
+  completed = begun;
+  ExpectLastSaveOrLater(Run("state"));
 }
 
 LUNORA_FOR_EACH_SEED(InterruptedSaves);
