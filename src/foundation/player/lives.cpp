@@ -16,6 +16,8 @@ void Recompute(UserDataOOP& record, const GameConfigSO& config, int64_t now) {
     record.lives = config.totalLiveDefault;
     return;
   }
+  // Rounded up and capped: a life just spent must not count as two for its first second, nor can a
+  // far instant make the count negative.
   const int64_t missing =
       std::min<int64_t>((remain - 1) / config.liveRecoveryTime + 1, config.totalLiveDefault);
   record.lives = config.totalLiveDefault - static_cast<int>(missing);
