@@ -14,7 +14,7 @@ class PopupSettings : public Popup<PopupSettings> {
  public:
   static constexpr PopupTemplate kTemplate{"Prefabs/Popups/PopupSettings", PopupCanvas::Four};
   /// Why the player is still logged in after asking to log out.
-  static constexpr char kUnsaved[] = "Could not save your progress. Free some space and try again.";
+  static constexpr char kUnsaved[] = "Progress not saved. Free some space and try again.";
 
   Ref<Label> deviceIdFromUserTxt;
   Ref<Image> buttonMusicImage;
