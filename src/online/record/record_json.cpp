@@ -70,6 +70,7 @@ std::optional<UserDataOOP> ReadServerRecord(std::string_view reply, UserDataOOP 
     record.level = Get<int>(data, "level");
     record.gold = Get<int>(data, "gold");
     record.star = Get<int>(data, "star");
+    // Read whole: cut to 32 bits, every instant after January 2038 would read as that month.
     record.liveFullAt = Get<int64_t>(data, "liveFullAt");
     record.lastUserFurnID = Get<int>(data, "lastUserFurnID");
 
