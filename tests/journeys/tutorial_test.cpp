@@ -171,8 +171,8 @@ TEST_P(TutorialRestart, LeadsOnToTheEnd) {
   Run(killed ? "kill\nlaunch" : "quit\nlaunch");
   FollowUntil([] { return home::GridSystemManager::Instance() && Step() != Done; });
   FollowUntil(IsOver);
-  // A killed game may have lost its gold or its bed, and then passes over what needs them.
-  if (!killed) ExpectBedInRoom();
+  // Also a killed game, which saved nothing as it ended, comes back with the gold for the bed.
+  ExpectBedInRoom();
   Run("until playMatch3Btn\nuntil shopBtn");
 }
 

@@ -16,6 +16,7 @@
 #include "home/shop/shop_furn_item.h"
 #include "match3/popups/popup_pre_play.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
+#include "online/record/server_record.h"
 #include "tutorial/flow/placing_guide.h"
 #include "tutorial/flow/step_rules.h"
 
@@ -55,6 +56,9 @@ void MainTutorialController::Start() {
   canvas3_ = Popups::CanvasPopup3();
   canvas4_ = Popups::CanvasPopup4();
   if (Tutorial().tutorialState == Done) Object().SetActive(false);
+  // The step goes to the disk at once, and the record must keep up with it: a game killed with an
+  // older record would come back at a step that needs the gold or the bed that it has lost.
+  Tutorial().mainStateSet.Connect(*this, [] { online::ServerRecord::Instance()->Save(); });
 }
 
 // Late, because closing a popup and changing the step both set the camera free.

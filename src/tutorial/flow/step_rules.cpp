@@ -8,6 +8,8 @@ namespace lunora::tutorial {
 
 TutorialState ResumeStep(TutorialState step) {
   using enum TutorialState;
+  // The first win is stored as it happens, and the record with it only at the next save.
+  if (step >= WinFirstGame && UserDataManager::Instance()->Level() <= 1) return PreGamePlay;
   switch (step) {
     case PreGamePlayPopup:
       return PreGamePlay;

@@ -5,11 +5,12 @@
 namespace lunora::tutorial {
 
 /// Where `step` is taken up in a home that has just started: a popup's step at the button that
-/// opens the popup, and any other at itself.
+/// opens the popup, a step after the first win at the play button while the record has not won,
+/// and any other at itself.
 TutorialState ResumeStep(TutorialState step);
 
-// The step is stored at once but the player's record only now and then, so a game that was killed
-// may come back at a step that cannot be done.
+// The home saves the record with every step, but a level stores its step alone, and a save can
+// fail; so a game that was killed may come back at a step that cannot be done.
 
 /// Whether the shop has a bed, and the player the gold for the first one.
 bool CanBuyFirstBed();
