@@ -62,9 +62,9 @@ TEST_F(Rewards, ABoardListsTheBestFiftyOfItsPeriod) {
   EXPECT_EQ(board["user"]["timestamp"], kMondayNoon - kDay.seconds / 2);
 }
 
-TEST_F(Rewards, TheTopThreeAreNotifiedAndCreditedOnce) {
+TEST_F(Rewards, TheTopThreeAreNotifiedUntilTheyHaveReadIt) {
   for (int place = 1; place <= 4; ++place) Score(LogIn(std::to_string(place)), 1000 - place);
-  const Json itemsBefore = LogIn("2").Record()["items"];
+  const Json recordBefore = LogIn("2").Record();
   EXPECT_TRUE(LogIn("2").Get(kNotifications).Data()["docs"].empty());
 
   now_ += kDay.seconds;
@@ -74,10 +74,8 @@ TEST_F(Rewards, TheTopThreeAreNotifiedAndCreditedOnce) {
   const Json reward = Json::parse(docs[0]["reward"].get<std::string>());
   EXPECT_EQ(reward["type"], "daily");
   EXPECT_EQ(reward["top"], 2);
-  const Json record = second.Record();
-  EXPECT_EQ(record["gold"], reward["gold"]);
-  EXPECT_EQ(Json::diff(itemsBefore, record["items"]).size(), reward["item"].size());
-  EXPECT_EQ(second.Record(), record);
+  EXPECT_EQ(second.Record(), recordBefore) << "the game grants the chest, and uploads it";
+  EXPECT_EQ(second.Get(kNotifications).Data()["docs"], docs);
 
   const Json mark = {{"id", docs[0]["id"]}};
   EXPECT_EQ(LogIn("4").Post("public/notification/update-read", mark).status, 404);

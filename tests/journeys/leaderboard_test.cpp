@@ -135,5 +135,31 @@ TEST_F(Leaderboard, TheNextDaysLoginShowsAndCreditsTheChestOnce) {
   EXPECT_EQ(State("/record/gold"), 300);
 }
 
+TEST_F(Leaderboard, AChestOutlivesTheLossOfTheRecordAndOfItsReadMark) {
+  Rival("Hazel", 900);
+  LogIn();
+  Score(500);
+  Skip(kDay);
+  // An unsent record makes the next login play on with it when the server's cannot be read.
+  network.Break("item/update", Fault::Refusal("Please login again"));
+  Restart();
+  network.Heal();
+  network.Tamper([](std::string reply) {
+    return reply.find("lastUserFurnID") == std::string::npos ? reply : "{}";
+  });
+  network.Break("public/notification/update-read", {.kind = Fault::Kind::Drop});
+  LogIn();
+  EXPECT_THAT(State("/texts"), Contains(HasSubstr("You ranked 2 in daily leaderboard")));
+  EXPECT_EQ(State("/record/gold"), 300);
+
+  Restart();
+  network.Heal();
+  network.Forget();
+  LogIn();
+  EXPECT_THAT(State("/popups"), SizeIs(0));
+  EXPECT_EQ(State("/record/gold"), 300);
+  EXPECT_THAT(network.Seen("public/notification/update-read"), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace lunora::playtest

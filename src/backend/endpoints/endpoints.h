@@ -42,8 +42,6 @@ Json GetNotifications(const Call& call);
 Json MarkNotificationRead(const Call& call);
 void NotifyWinner(Database& db, const std::string& userId, const RankReward& reward,
                   std::int64_t time);
-/// Adds to the player's record the rank rewards that it has not had yet.
-void CreditRankRewards(const Call& call);
 
 // payments.cpp
 Json CreatePayment(const Call& call);

@@ -13,23 +13,12 @@ void NotifyWinner(Database& db, const std::string& userId, const RankReward& rew
       time, Json(reward).dump());
 }
 
-void CreditRankRewards(const Call& call) {
-  const Json due = call.db.Rows(
-      "UPDATE notifications SET isCredited = 1 WHERE userId = ? AND NOT isCredited "
-      "RETURNING reward",
-      call.userId);
-  for (const Json& notification : due) {
-    const RankReward reward = Json::parse(notification.at("reward").get<std::string>());
-    call.db.Run("UPDATE players SET gold = min(gold + ?, ?) WHERE userId = ?", reward.gold, kMaxInt,
-                call.userId);
-    AddItems(call.db, call.userId, reward.item);
-  }
-}
-
 Json GetNotifications(const Call& call) {
   CloseEndedBoards(call);
+  // The game grants each chest that is listed. Those that were once credited here have been had.
   return {{"docs", call.db.Rows("SELECT id, title, description, timestamp, reward "
-                                "FROM notifications WHERE userId = ? AND NOT isRead ORDER BY id",
+                                "FROM notifications WHERE userId = ? AND NOT isRead "
+                                "AND NOT isCredited ORDER BY id",
                                 call.userId)}};
 }
 

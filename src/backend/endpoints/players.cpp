@@ -46,8 +46,6 @@ void AddItems(Database& db, const std::string& userId, const std::vector<Item>& 
 
 Json GetPlayer(const Call& call) {
   CloseEndedBoards(call);
-  CreditRankRewards(call);
-
   Json player = call.db.Row(
       "SELECT device, userId, nameDisplay, exp, level, gold, star, liveFullAt, lastUserFurnID, "
       "furniture FROM players WHERE userId = ?",

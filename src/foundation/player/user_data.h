@@ -127,6 +127,9 @@ struct UserDataOOP {
   UserSettingOOP settings;
   /// Purchases whose rewards are in this record, for as long as the store still has them pending.
   std::vector<std::string> grantedPayments;
+  /// Rank rewards in this record whose notifications the back-end may not have marked read yet,
+  /// each as the player's id, ":" and the notification's id.
+  std::vector<std::string> grantedRankRewards;
   std::optional<ExpansionAsked> expansionAsked;
 
   /// The first entry of that type, or null. A screen keeps the type and asks again at each use,

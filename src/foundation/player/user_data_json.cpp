@@ -121,6 +121,7 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("userRewardData", record.userRewardData);
   field("settings", record.settings);
   field("grantedPayments", record.grantedPayments);
+  field("grantedRankRewards", record.grantedRankRewards);
   field("expansionAsked", record.expansionAsked);
 }
 
@@ -201,6 +202,7 @@ void Read(const Json& json, T& value) {
 std::string WriteUserData(const UserDataOOP& record) {
   OrderedJson json = Write(record);
   if (record.grantedPayments.empty()) json.erase("grantedPayments");
+  if (record.grantedRankRewards.empty()) json.erase("grantedRankRewards");
   if (!record.expansionAsked) json.erase("expansionAsked");
   // A device's name need not be valid UTF-8, and that must not cost the player the save.
   return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);

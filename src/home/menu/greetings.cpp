@@ -14,6 +14,7 @@
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/tooltips/tooltip_controller.h"
 #include "online/leaderboard/leader_board_manager.h"
+#include "online/leaderboard/rank_rewards.h"
 #include "online/network/network_manager.h"
 #include "online/network/try_read.h"
 
@@ -21,12 +22,12 @@ namespace lunora::home {
 namespace {
 
 void ShowChest(const RankRewardNotification& notification) {
+  if (!online::RankRewards::Claim(notification)) return;
   const RankReward& chest = notification.rankReward;
   using Popup = meta::PopupRewardReceivingManager;
   Popup::Show(meta::DisplayListOf(chest.item, {}, chest.gold), Popup::Type::RANK_REWARD, {}, {},
               /*isDouble=*/false,
               fmt::format("You ranked {} in {} leaderboard and received ", chest.top, chest.type));
-  online::NetworkManager::Instance()->CallAPIUpdateRankRewardData(notification.id);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ Routine LoadData(Ref<LoginManager> screen) {
   const RoutineHandle dailyLogin = network.CallAPILoginDaily(KeepDailyLogin);
   co_await dailyLogin;
 
-  // The server's copy is older than ours. Rank rewards wait too, as they are credited to that copy.
+  // The server's copy is older than ours. Rank rewards wait too: the back-end would be told that a
+  // chest has been had before it could be sent the record that holds it.
   if (!ServerRecord::IsUploaded()) {
     screen->Loading(kProgressAtRecord);
     DoWhenUserDataLoaded();

@@ -77,8 +77,8 @@ void NetworkManager::CallAPIUpdateLeaderBoard(int goldScore, int levelScore) {
        [](const auto&) { LeaderBoardManager::Instance()->UpdateLeaderBoard(); });
 }
 
-void NetworkManager::CallAPIUpdateRankRewardData(int id) {
-  Post(APIPost::APIUpdateRankRewardData(id), {});
+void NetworkManager::CallAPIUpdateRankRewardData(int id, Action onRead) {
+  PostStrictly(APIPost::APIUpdateRankRewardData(id), IgnoringText(std::move(onRead)), {});
 }
 
 void NetworkManager::CallAPIUpdateUserData(OnOutcome onEnd) {

@@ -40,7 +40,8 @@ class NetworkManager : public Singleton<NetworkManager> {
 
   void CallAPIGetLeaderBoardData(LeaderBoardTime queryTime, OnText callback);
   void CallAPIUpdateLeaderBoard(int goldScore, int levelScore);
-  void CallAPIUpdateRankRewardData(int id);
+  /// `onRead` runs once the back-end has marked the notification `id` as read.
+  void CallAPIUpdateRankRewardData(int id, Action onRead = {});
 
   void CallAPIUpdateUserData(OnOutcome onEnd);
   void CallAPIUpdateItems(OnOutcome onEnd);

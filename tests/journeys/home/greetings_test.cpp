@@ -43,7 +43,7 @@ TEST_F(Greetings, TheyWaitForTheTutorialsEndAndThenComeOneAtATime) {
                                              "PopupRewardReceiving", "PopupLeaderboard",
                                              "PopupUnlockNewChapter", "PopupOffer"));
   EXPECT_THAT(user.userRankRewardData, testing::IsEmpty());
-  EXPECT_EQ(user.Gold(), 0);
+  EXPECT_EQ(user.Gold(), 500 + 900) << "the chests, and nothing for the daily gift left unclaimed";
 }
 
 TEST_F(Greetings, TheAdCountersAreRefilledOnceAServerDay) {
