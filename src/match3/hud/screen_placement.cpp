@@ -11,6 +11,8 @@ namespace {
 constexpr int kUsualColumns = 9;
 constexpr float kFrameWidth = 0.25f;
 constexpr float kFarthestFromBoard = 300;
+/// The least room kept clear between a column and the board, and between it and the screen's edge.
+constexpr float kClearance = 40;
 
 }  // namespace
 
@@ -37,8 +39,12 @@ void SideColumn::Update() {
   const float boardEdge = static_cast<float>(columns) * level.squareWidth / 2 + kFrameWidth;
   const Vec2 half = Screen::CanvasSize() / 2.f;
   const float inner = boardEdge * half.y / Camera::Main()->size;
-  const float centre = inner + std::min((half.x - inner) / 2, kFarthestFromBoard);
-  Object().position.x = std::min(centre, half.x - kWidth / 2) * static_cast<float>(side_);
+  const float room = half.x - inner;
+  // On a squarish screen the board leaves too little room, so the column shrinks into it rather
+  // than touch the edge or the board.
+  Object().scale = Vec2(std::min(1.f, room / (kWidth + 2 * kClearance)));
+  Object().position.x =
+      (inner + std::min(room / 2, kFarthestFromBoard)) * static_cast<float>(side_);
 }
 
 }  // namespace lunora::match3

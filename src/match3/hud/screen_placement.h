@@ -11,12 +11,13 @@ class KeepUIInScreen : public Component {
 };
 
 /// Keeps its object, a child of a screen canvas, in the middle of the room that the board leaves on
-/// one side; but within sight of the board on a very wide screen.
+/// one side, shrunk to fit where that room is narrow; but within sight of the board on a very wide
+/// screen.
 class SideColumn : public Component {
  public:
   enum class Side { Left = -1, Right = 1 };
 
-  /// What fits beside the board at 4:3.
+  /// Its width where nothing shrinks it.
   static constexpr float kWidth = 290;
 
   /// Adds such a column, as high as the reference screen, to `canvas`.
