@@ -39,10 +39,11 @@ void BuildLimit(GameObject& column, LevelManager& level) {
   GameObject& panel =
       Kit::Picture(column, "LimitPanel", "UI/panel", Place::At({0, 320}, {kWidth, 290})).Object();
   GameObject& title = Kit::Ribbon(panel, "Title", "", Place::At({0, 140}, kRibbonSize)).Object();
-  Kit::Text(title, "Caption", "Level", Place::At({-27, 4}, {110, 60}),
-            Lettering::Outlined(36, Palette::DarkRed));
-  Kit::Text(title, "Level", "", Place::At({54, 4}, {60, 60}),
-            Lettering::Outlined(36, Palette::DarkRed))
+  // The word and the number meet near the middle, so that one digit leaves no gap between them.
+  Kit::Text(title, "Caption", "Level", Place::At({-31, 4}, {110, 60}),
+            Lettering::Outlined(36, Palette::DarkRed).Aligned(Anchor::Right));
+  Kit::Text(title, "Level", "", Place::At({76, 4}, {80, 60}),
+            Lettering::Outlined(36, Palette::DarkRed).Aligned(Anchor::Left))
       .Object()
       .Add<Counter_>();
 
