@@ -48,7 +48,7 @@ void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
   GameObject& plate =
       Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -258}, {330, 140})).Object();
   Kit::Picture(plate, "icon", "Icons/clock", Place::Pinned(Anchor::Top, {0, 0}, {80, 80}));
-  popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {262, 96}),
+  popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {280, 96}),
                               Lettering::Outlined(36).Wrapped());
 
   Kit::IconButton(card, "OnToturialButtonClick", "UI/glyph_info",
