@@ -8,6 +8,7 @@ namespace lunora::home {
 void BuildPopupMyInventory(GameObject& object) {
   auto& popup = object.Add<PopupMyInventory>();
   GameObject& panel = Kit::WindowPopup(popup, "Storage", {kShelfPanelWidth, 880}).panel;
+  GrowWithScreen(panel);
 
   GameObject& area = panel.AddChild("area", Place::Fill({50, 84, 50, 76}));
   popup.tabContainTransform = AddTabRow(area, "tabContainTransform");

@@ -20,6 +20,7 @@ void PopupShopFurniture::InitUI() {
 void BuildPopupShopFurniture(GameObject& object) {
   auto& popup = object.Add<PopupShopFurniture>();
   GameObject& panel = Kit::WindowPopup(popup, "Catalogue", {kShelfPanelWidth, 880}).panel;
+  GrowWithScreen(panel);
   popup.furnList = AddShelf(panel, "furnList", {50, 100, 50, 60});
   Kit::CloseButton(panel).onClick.Connect(popup, [] { PopupShopFurniture::Hide(); });
 }

@@ -32,6 +32,7 @@ void BuildPopupShop(GameObject& object) {
   auto& shop = object.Add<PopupShop>();
   GameObject& panel = Kit::BarePopup(shop, {kShelfPanelWidth, 910});
   panel.position.y = -76;
+  GrowWithScreen(panel);
   GameObject& buttons = panel.AddChild("sectionButtons", Place::Fill());
   Kit::Picture(panel, "frame", "UI/panel", Place::Fill());
 

@@ -1,5 +1,6 @@
 #include "home/shop/shelf_view.h"
 
+#include "engine/render/screen.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/kit.h"
 
@@ -9,7 +10,24 @@ namespace {
 constexpr int kCardsPerRow = 6;
 constexpr float kCardWidth = 272;
 
+class GrowsWithScreen : public Component {
+ public:
+  explicit GrowsWithScreen(float height) : height_(height) {}
+
+ private:
+  void Update() override {
+    const float taller = Screen::CanvasSize().y - Screen::kReferenceSize.y;
+    Object().size.y = height_ + std::max(taller, 0.f);
+  }
+
+  float height_;
+};
+
 }  // namespace
+
+void GrowWithScreen(GameObject& panel) {
+  panel.Add<GrowsWithScreen>(panel.size.y);
+}
 
 GameObject& AddTabRow(GameObject& area, std::string name) {
   LayoutGroup& row = Kit::Group(area, std::move(name), Place::Fill(), LayoutGroup::kOneRow, {0, 0});

@@ -19,6 +19,10 @@ GameObject& AddTabRow(GameObject& area, std::string name);
 /// Adds a sunken, scrolling grid for cards that fills `area` but for `insets`.
 ScrollView& AddShelf(GameObject& area, std::string name, Insets insets);
 
+/// Lengthens `panel` by what a screen taller than 16:9 adds to the canvas, so that a squarish
+/// screen shows more rows rather than more of the room behind.
+void GrowWithScreen(GameObject& panel);
+
 /// The `insets` that leave room for the tabs.
 inline constexpr Insets kBelowTabs{.top = 158};
 
