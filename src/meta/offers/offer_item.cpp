@@ -10,6 +10,8 @@ namespace {
 
 /// How far above the "More" slot the overflow list stands.
 const Vec2 kOverflowOffset{0, 200};
+/// The tail's centre lies this far below the lower edge of the list, whose outline it covers.
+constexpr float kTailBelowEdge = 2;
 
 /// Moves `object`, whose pivot is its centre, the least way that puts all of it inside its parent.
 void KeepInside(GameObject& object) {
@@ -52,7 +54,12 @@ void OfferItem::OnClickMore() {
 
   container.Get<LayoutGroup>()->Arrange();
   container.SetWorldPosition(rewardItems.back()->Object().WorldPosition() + kOverflowOffset);
+  const float aboveSlot = container.position.x;
   KeepInside(container);
+  if (overflowTail) {
+    const float edge = container.position.y - container.Size().y / 2;
+    overflowTail->position = {aboveSlot, edge - kTailBelowEdge};
+  }
 }
 
 }  // namespace lunora::meta

@@ -23,6 +23,8 @@ class OfferItem : public Component {
   Ref<Button> moreButton;
   /// Makes one more tile with a slot, for the overflow list.
   std::function<Label&(GameObject& parent)> makeSlot;
+  /// A sibling of the overflow list, if any, moved to point from it at the "More" slot.
+  Ref<GameObject> overflowTail;
 
   /// `overflowCallback` shows or hides `container`, which rows may share.
   void Init(const std::string& productId, GameObject& container, Action overflowCallback);

@@ -17,6 +17,7 @@ void OfferOverlays::Fill(OfferItem& item, const std::string& productId) const {
   if (auto* room = item.Object().GetInChildren<PreviewRoom>(Include::Inactive)) {
     room->SetPreviewImage(*preview, Toggle(preview->Object().Parent()));
   }
+  item.overflowTail = overflowTail;
   item.Init(productId, *overflowContainer, Toggle(overflowContainer->Parent()));
 }
 

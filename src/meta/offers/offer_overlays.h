@@ -12,6 +12,8 @@ class OfferItem;
 /// picture of a room. Each is shown and hidden with its parent.
 struct OfferOverlays {
   Ref<GameObject> overflowContainer;
+  /// Hangs from the list's lower edge, so that it points at the slot that opened it.
+  Ref<GameObject> overflowTail;
   Ref<Image> preview;
 
   /// Fills `item` with a product, and lets it open these overlays.

@@ -84,10 +84,11 @@ OfferOverlays AddOfferOverlays(GameObject& parent) {
   list.fitWidth = list.fitHeight = true;
   list.padding = {22, 22, 22, 26};
   list.Object().Add<Image>(Resources::LoadSprite("UI/bubble"));
+  GameObject& tail = Kit::Picture(*list.Object().Parent(), "tail", "UI/bubble_tail", {}).Object();
 
   GameObject& preview = AddOverlay(parent, "Preview", 0.6f);
   Kit::Picture(preview, "frame", "UI/panel", Place::At({0, -6}, {866, 660}));
-  return {list.Object(), Kit::Picture(preview, "preview", "", Place::At({0, 0}, {800, 580}))};
+  return {list.Object(), tail, Kit::Picture(preview, "preview", "", Place::At({0, 0}, {800, 580}))};
 }
 
 Themeable& AtHalloween(GameObject& object, std::string id) {
