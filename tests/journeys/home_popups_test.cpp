@@ -94,6 +94,21 @@ TEST_F(HomePopups, ExpandingStraightAfterAPurchaseClosesTheShopToo) {
   Run("expect /popups []");
 }
 
+TEST_F(HomePopups, TheBackKeyClosesOnlyTheFrontPopupAndOnlyWhereItHasAClose) {
+  OpenTheBed(100);
+  Run("key Escape\nwait 0.5");
+  EXPECT_THAT(State("/popups"), ElementsAre("PopupShop"));
+
+  // The receipt has no close: its two buttons say where to go on.
+  Tap("cottage.bed");
+  Tap("confirmBtn");
+  Run("key Escape\nwait 0.5");
+  EXPECT_THAT(State("/popups"), ElementsAre("PopupShop", "PopupRewardReceiving"));
+  Tap("ButtonLeftEvent");
+  Run("key Escape\nwait 0.5");
+  EXPECT_THAT(State("/popups"), IsEmpty());
+}
+
 TEST_F(HomePopups, TheCountStaysInBoundsAndWithinThePlayersMeans) {
   OpenTheBed(300);
   const PopupBuy& buy = *PopupBuy::Instance();

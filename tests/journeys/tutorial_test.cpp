@@ -64,7 +64,10 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToABedInTheRoomAndThenLetsGo) {
   // At each stop, only the way on takes touches.
   const auto expectOnly = [&](TutorialState step, const std::string& button) {
     FollowTo(step, button);
-    Run("wait 1");
+    // Nor does the back key close a popup, not even one behind.
+    const std::vector<std::string> popups = OpenPopups();
+    Run("wait 1\nkey Escape\nwait 0.5");
+    EXPECT_EQ(OpenPopups(), popups);
     EXPECT_THAT(State("/buttons").get<std::vector<std::string>>(),
                 testing::IsSubsetOf({button, std::string("TutorialStep")}));
   };
