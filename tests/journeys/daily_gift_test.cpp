@@ -44,6 +44,14 @@ TEST_F(DailyGift, OnlyTodaysBoxOpensAndOnlyOnce) {
   EXPECT_EQ(furniture[0]->FurnData()->id, "cottage.tulips");
 }
 
+TEST_F(DailyGift, AGiftThatTheBackEndHasCountedOutlivesTheGameBeingKilled) {
+  LogInToTheCalendar();
+  const int before = Gold();
+  Run("tap dailyBox1\nuntil OnPointerClick\nkill\nlaunch\nhome");
+  EXPECT_EQ(Gold(), before + 100);
+  EXPECT_FALSE(HasDot());
+}
+
 TEST_F(DailyGift, ARefusedClaimGivesNothingAndCanBeTriedAgain) {
   LogInToTheCalendar();
   Run("tap dailyBox1\nuntil OnPointerClick\ntap OnPointerClick\nuntil closeButton\ntap "

@@ -10,6 +10,7 @@
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/reward/prize_amount.h"
 #include "online/network/network_manager.h"
+#include "online/record/server_record.h"
 
 namespace lunora::meta {
 namespace {
@@ -43,6 +44,8 @@ void Grant(const DailyRewardPack& pack) {
   player.UserData.canSpinFree = true;
   player.AddReward(RewardsOf(pack));
   if (!pack.furnitureId.empty()) player.AddNewFurnitureById(pack.furnitureId, 1);
+  // The back-end has counted the claim, so the gift cannot wait for the next pause to be saved.
+  online::ServerRecord::Instance()->Save();
 }
 
 /// The reward popup brings the HUD back as it closes, though the calendar may still be open.
