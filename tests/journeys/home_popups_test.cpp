@@ -105,7 +105,12 @@ TEST_F(HomePopups, TheBackKeyClosesOnlyTheFrontPopupAndOnlyWhereItHasAClose) {
   Run("key Escape\nwait 0.5");
   EXPECT_THAT(State("/popups"), ElementsAre("PopupShop", "PopupRewardReceiving"));
   Tap("ButtonLeftEvent");
-  Run("key Escape\nwait 0.5");
+
+  // Nor does a popup take the key from the store's sheet in front of it.
+  Tap("GoldTab");
+  Run("tap gold_handful\nuntil storeCancel\nkey Escape\nwait 0.5");
+  EXPECT_THAT(State("/popups"), ElementsAre("PopupShop"));
+  Run("tap storeCancel\nwait 0.5\nkey Escape\nwait 0.5");
   EXPECT_THAT(State("/popups"), IsEmpty());
 }
 

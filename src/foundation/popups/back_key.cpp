@@ -1,15 +1,22 @@
 #include "foundation/popups/back_key.h"
 
+#include <algorithm>
 #include <ranges>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "foundation/kit/my_button.h"
 #include "foundation/popups/popups.h"
 
 namespace lunora::inline foundation {
 namespace {
+
+/// What the platform shows, such as a store's sheet, stands in front of every popup.
+bool PlatformInFront() {
+  return std::ranges::any_of(Scenes::SystemRoot().Children(), &GameObject::IsActive);
+}
 
 /// A popup that is closing, or disabled, no longer takes touches, and so no key either.
 bool TakesTouches(const GameObject& popup) {
@@ -39,7 +46,7 @@ MyButton* CloseButtonOf(const GameObject& popup) {
 }  // namespace
 
 void BackKey::Update() {
-  if (!Input::KeyUp(Key::Back)) return;
+  if (!Input::KeyUp(Key::Back) || PlatformInFront()) return;
   if (const GameObject* popup = FrontPopup()) {
     if (MyButton* close = CloseButtonOf(*popup)) close->Submit();
   }
