@@ -35,6 +35,13 @@ void Enrich() {
     piece.placedInChapter = player.CurrentChapter();
   }
   player.UpdateFurniture();
+
+  // An expansion whose answer is still out, and a chest whose notification is not yet marked read.
+  UserDataOOP& record = player.UserData;
+  RoomData room = record.rooms.at(player.CurrentChapter());
+  room.userId = record.userId;
+  record.expansionAsked = ExpansionAsked{room, 80'000};
+  record.grantedRankRewards.push_back(record.userId + ":1");
 }
 
 testing::AssertionResult IsUnharmed(Monkey& monkey) {

@@ -9,8 +9,8 @@ namespace lunora::playtest {
 /// The seeds to run: LUNORA_ROUNDS of them, from LUNORA_SEED on.
 testing::internal::ParamGenerator<unsigned> Seeds();
 
-/// Gives a player who is at home gold, boosters and furniture both placed and stored, so that there
-/// is something in every part of the record.
+/// Gives a player who is at home gold, boosters, furniture both placed and stored, an expansion
+/// awaiting its answer and a granted chest, so that there is something in every part of the record.
 void Enrich();
 
 /// Whether the runtime has caught nothing, and the monkey can still get home.
