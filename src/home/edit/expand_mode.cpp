@@ -12,6 +12,7 @@
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
 #include "online/network/network_manager.h"
+#include "online/record/server_record.h"
 
 namespace lunora::home {
 namespace {
@@ -63,8 +64,14 @@ void MenuManager::ConfirmExpansion() {
   if (!CanConfirmExpansion()) return;
   const int chapter = UserDataManager::Instance()->CurrentChapter();
   const int cost = CurrentRoomSize().ExpandCost();
-  Service<ExpansionRequest>().cost = cost;
   NoteExpansionAsked(chapter, cost);
+  // The note is on the disk before the back-end hears of the request, or a game killed before the
+  // answer would keep a grown room that it never paid for.
+  if (!online::ServerRecord::Instance()->Save()) {
+    UserDataManager::Instance()->UserData.expansionAsked.reset();
+    return OnExpansionEnded(false);
+  }
+  Service<ExpansionRequest>().cost = cost;
   uiAdjutsFurn->SetButonConfirmAvailable(false);
 
   const auto end = [chapter, before = CurrentRoomSize()](bool accepted) {

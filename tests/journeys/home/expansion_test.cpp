@@ -80,6 +80,22 @@ TEST_F(Expansion, OneCarriedOutOnlyAfterTheGameQuitIsChargedOnceAtTheNextLogin) 
   }
 }
 
+TEST_F(Expansion, OneCarriedOutAfterTheGameWasKilledIsChargedOnceAtTheNextLogin) {
+  Run("set gold 200000\npause\nresume");
+  Settle();
+  network.Break(kEndpoint, {.kind = Fault::Kind::Delay});
+  OpenExpandMode();
+  Run("tap adjustConfirmButton\nkill");
+  network.Heal();
+  for (int login = 0; login < 2; ++login) {
+    Run("launch\nuntil loginGuestButton");
+    LogIn();
+    EXPECT_EQ(State("/record/gold"), 180000) << login;
+    EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{20, 20, 10})) << login;
+    Run("quit");
+  }
+}
+
 TEST_F(Expansion, OneThatNeverArrivedIsNotChargedAndCanBeAskedForAgain) {
   Run("set gold 200000");
   network.Break(kEndpoint, {.kind = Fault::Kind::Silence});
