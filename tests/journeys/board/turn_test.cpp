@@ -95,18 +95,7 @@ TEST_F(Turn, ALongTurnIsPraisedByItsCountOfBlasts) {
   }
 }
 
-TEST_F(Turn, TheHintComesFourSecondsAfterTheBoardSettles) {
-  Arrange({"|.....", "...a..", ".aabaa"});
-  Play({{0, 0}, {0, 0}});
-  const Item& mover = *Level().board.GetItem({3, 1});
-  Player().Wait(3.9);
-  EXPECT_FALSE(mover.anim->IsPlaying("tip"));
-  Player().Wait(0.2);
-  EXPECT_TRUE(mover.anim->IsPlaying("tip"));
-  EXPECT_EQ(AI::Instance()->nextShapeItem.size(), 5u);
-}
-
-TEST_F(Turn, TheHintRepeatsUntilADragAndComesSoonerWhileTheHandIsDue) {
+TEST_F(Turn, TheHintComesAtFourSecondsRepeatsUntilADragAndSoonerOnLevelOne) {
   const auto outlines = [] {
     return std::ranges::count_if(
         EffectManager::Instance()->Object().Children(), [](const GameObject* effect) {
@@ -116,8 +105,11 @@ TEST_F(Turn, TheHintRepeatsUntilADragAndComesSoonerWhileTheHandIsDue) {
   Arrange({"|.....", "...a..", ".aabaa"});
   Play({{0, 0}, {0, 0}});
   const Item& mover = *Level().board.GetItem({3, 1});
-  Player().Wait(4.1);
+  Player().Wait(3.9);
+  EXPECT_FALSE(mover.anim->IsPlaying("tip"));
+  Player().Wait(0.2);
   ASSERT_TRUE(mover.anim->IsPlaying("tip"));
+  EXPECT_EQ(AI::Instance()->nextShapeItem.size(), 5u);
   Player().Wait(1.1);
   EXPECT_FALSE(mover.anim->IsPlaying("tip"));
   Player().Wait(1.2);

@@ -65,11 +65,16 @@ TEST_F(Expansion, ItsPriceCannotBeSpentWhileTheRequestIsOut) {
   EXPECT_EQ(State("/record/gold"), 50);
 }
 
-TEST_F(Expansion, OneCarriedOutOnlyAfterTheGameQuitIsChargedOnceAtTheNextLogin) {
-  Run("set gold 200000");
+/// How the run ends while the expansion's answer is still out: in good order, or with no notice.
+class ExpansionOutliving : public Expansion, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ExpansionOutliving, OneCarriedOutAfterTheRunEndedIsChargedOnceAtTheNextLogin) {
+  // Saved first, so that what a kill leaves on the disk is this player with this gold.
+  Run("set gold 200000\npause\nresume");
+  Settle();
   network.Break(kEndpoint, {.kind = Fault::Kind::Delay});
   OpenExpandMode();
-  Run("tap adjustConfirmButton\nquit");
+  Run(std::string("tap adjustConfirmButton\n") + GetParam());
   network.Heal();
   for (int login = 0; login < 2; ++login) {
     Run("launch\nuntil loginGuestButton");
@@ -80,21 +85,7 @@ TEST_F(Expansion, OneCarriedOutOnlyAfterTheGameQuitIsChargedOnceAtTheNextLogin) 
   }
 }
 
-TEST_F(Expansion, OneCarriedOutAfterTheGameWasKilledIsChargedOnceAtTheNextLogin) {
-  Run("set gold 200000\npause\nresume");
-  Settle();
-  network.Break(kEndpoint, {.kind = Fault::Kind::Delay});
-  OpenExpandMode();
-  Run("tap adjustConfirmButton\nkill");
-  network.Heal();
-  for (int login = 0; login < 2; ++login) {
-    Run("launch\nuntil loginGuestButton");
-    LogIn();
-    EXPECT_EQ(State("/record/gold"), 180000) << login;
-    EXPECT_EQ(home::CurrentRoomSize(), (home::RoomSize{20, 20, 10})) << login;
-    Run("quit");
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Expansion, ExpansionOutliving, testing::Values("quit", "kill"));
 
 TEST_F(Expansion, OneThatNeverArrivedIsNotChargedAndCanBeAskedForAgain) {
   Run("set gold 200000");
