@@ -27,11 +27,11 @@ constexpr float kDrawnShare = 0.25f;
 constexpr float kSlowestFrame = 0.1f;
 constexpr float kLongestAbsence = 6 * 60 * 60;
 
-/// The controls that lead towards the home, the surest first.
-constexpr std::array kWaysOut{
-    "storeCancel",    "SkipAd",           "yesButton",    "QuitGame",
-    "Leave",          "CloseGuidance",    "closeButton",  "CancelAdjustFurn",
-    "OnPointerClick", "loginGuestButton", "ShowPauseMenu"};
+/// The controls that lead towards the home, the surest first. A level in play has none, and is
+/// played to its end.
+constexpr std::array kWaysOut{"storeCancel",      "SkipAd",         "yesButton",
+                              "QuitGame",         "CloseGuidance",  "closeButton",
+                              "CancelAdjustFurn", "OnPointerClick", "loginGuestButton"};
 constexpr int kStepsHome = 600;
 constexpr double kSecondsPerStep = 0.5;
 

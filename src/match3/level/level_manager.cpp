@@ -19,7 +19,6 @@
 #include "match3/level/level_records.h"
 #include "match3/level/level_source.h"
 #include "match3/level/pre_win_bonus.h"
-#include "match3/popups/popup_confirm_quit.h"
 #include "match3/popups/popup_lose.h"
 #include "match3/popups/popup_win.h"
 #include "match3/turn/ai.h"
@@ -183,9 +182,8 @@ Routine LevelManager::IECheckWinLose() {
 
 void LevelManager::EnterPreWinAnimations() {
   RecordWin(currentLevel, moveLeft);
-  // Play goes on behind these two, and leaving now would cost a life and the gold.
+  // Play went on behind the menu, and the win that it would hide cannot be paused.
   pauseMenu->SetActive(false);
-  PopupConfirmQuit::Hide();
   preWinBonus->Begin();
 }
 

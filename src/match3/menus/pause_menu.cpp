@@ -6,10 +6,8 @@
 #include "foundation/kit/window.h"
 #include "foundation/lists/button_toggle.h"
 #include "foundation/player/user_data_manager.h"
-#include "foundation/tutorial/basic_tutorial_manager.h"
 #include "match3/menus/animation_manager.h"
 #include "match3/menus/level_menus.h"
-#include "match3/popups/popup_confirm_quit.h"
 
 namespace lunora::match3 {
 namespace {
@@ -77,17 +75,8 @@ GameObject& BuildPauseMenu(GameObject& canvas) {
   settings.vibrate =
       AddToggle(settings, "Vibrate", "vibration", 1, &PauseSettings::OnToggleVibrate);
 
-  // The guided tutorial waits for its level to be won.
-  const bool mayLeave = !BasicTutorialManager::Instance()->isOnTutorial;
-  Kit::TextButton(panel, "Play", "Continue", Place::At({mayLeave ? 165 : 0, -120}, {630, 146}))
+  Kit::TextButton(panel, "Play", "Continue", Place::At({0, -120}, {630, 146}))
       .onClick.Connect(menu, &AnimationManager::Play);
-  if (mayLeave) {
-    Kit::TextButton(panel, "Leave", "Leave", Place::At({-330, -120}, {300, 146}), Kit::Tone::Red)
-        .onClick.Connect(menu, [&menu = menu] {
-          menu.Play();
-          PopupConfirmQuit::Show();
-        });
-  }
   return menu.Object();
 }
 

@@ -80,10 +80,17 @@ TEST_F(LevelScreen, ClosingThePauseMenuDoesNotReviveALostLevel) {
   EXPECT_EQ(State("/level/state"), "GameOver");
 }
 
-TEST_F(LevelScreen, LeavingByThePauseMenuCostsALifeAndBothEndsAreReported) {
+TEST_F(LevelScreen, ThePauseMenuHoldsItsSwitchesAndTheWayBackToPlay) {
   StartLevel(kAnyBoard);
+  Run("tap ShowPauseMenu\nuntil Play");
+  EXPECT_THAT(State("/buttons"),
+              testing::UnorderedElementsAre("Sound", "Music", "Vibrate", "Play", "closeButton"));
+}
+
+TEST_F(LevelScreen, GivingUpCostsALifeAndBothEndsAreReported) {
+  StartLevel(kAnyBoard, {.limit = "1/3"});
   const int lives = State("/record/lives");
-  Run("tap ShowPauseMenu\nuntil Leave\ntap Leave\nuntil yesButton\ntap yesButton\nuntil Main");
+  Run("until QuitGame\ntap QuitGame\nuntil yesButton\ntap yesButton\nuntil Main");
   EXPECT_EQ(State("/record/lives"), lives - 1);
 
   std::ifstream file(options.data / "analytics.jsonl");
@@ -93,16 +100,12 @@ TEST_F(LevelScreen, LeavingByThePauseMenuCostsALifeAndBothEndsAreReported) {
   }
 }
 
-TEST_F(LevelScreen, ALevelThatIsWonBehindTheMenusCannotBeGivenUp) {
-  for (const char* script : {"", "until Leave\ntap Leave\nuntil PopupConfirmQuit"}) {
-    Arrange({"-..a", "...."},
-            {.limit = "0/1", .goals = R"({"type": "COLLECT", "icon": "heart", "targetCount": 1})"});
-    MakeMove(Player(), {{0, 0}, {0, 0}});
-    Run(std::string("tap ShowPauseMenu\n") + script);
-    Run("until PreWinAnimations\nwait 0.5");
-    EXPECT_THAT(State("/buttons"),
-                testing::Not(testing::Contains(testing::AnyOf("Leave", "yesButton"))));
-  }
+TEST_F(LevelScreen, ALevelThatIsWonBehindThePauseMenuClosesIt) {
+  Arrange({"-..a", "...."},
+          {.limit = "0/1", .goals = R"({"type": "COLLECT", "icon": "heart", "targetCount": 1})"});
+  MakeMove(Player(), {{0, 0}, {0, 0}});
+  Run("tap ShowPauseMenu\nuntil Play\nuntil PreWinAnimations\nwait 0.5");
+  EXPECT_THAT(State("/buttons"), testing::Not(testing::Contains(testing::AnyOf("Play", "Sound"))));
 }
 
 // No level of ours shows these menus, but a scene that adds one gets what its name promises.
