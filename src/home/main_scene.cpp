@@ -2,7 +2,6 @@
 
 #include "engine/resources/resources.h"
 #include "foundation/player/user_data_manager.h"
-#include "foundation/popups/back_key.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
 #include "home/camera/chapter_scenery.h"
 #include "home/edit/adjust_panel.h"
@@ -66,7 +65,6 @@ void BuildMainScene(GameObject& scene) {
   NPCManager& visitors = BuildVisitors(scene);
   MenuManager& menu = AddMenu(scene, camera);
   BuildPopupCanvases(scene);
-  scene.AddChild("BackKey").Add<BackKey>();
 
   grid.roomBuilt.Connect(camera, &CameraController::FrameRoom);
   grid.roomBuilt.Connect(visitors, &NPCManager::LayOutGarden);

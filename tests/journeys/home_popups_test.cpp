@@ -94,24 +94,14 @@ TEST_F(HomePopups, ExpandingStraightAfterAPurchaseClosesTheShopToo) {
   Run("expect /popups []");
 }
 
-TEST_F(HomePopups, TheBackKeyClosesOnlyTheFrontPopupAndOnlyWhereItHasAClose) {
+// Popups at home close by their own buttons alone.
+TEST_F(HomePopups, TheBackKeyClosesNoPopupAtHome) {
   OpenTheBed(100);
   Run("key Escape\nwait 0.5");
-  EXPECT_THAT(State("/popups"), ElementsAre("PopupShop"));
-
-  // The receipt has no close: its two buttons say where to go on.
-  Tap("cottage.bed");
-  Tap("confirmBtn");
+  EXPECT_THAT(State("/popups"), ElementsAre("PopupShop", "PopupBuy"));
+  Tap("closeButton");
   Run("key Escape\nwait 0.5");
-  EXPECT_THAT(State("/popups"), ElementsAre("PopupShop", "PopupRewardReceiving"));
-  Tap("ButtonLeftEvent");
-
-  // Nor does a popup take the key from the store's sheet in front of it.
-  Tap("GoldTab");
-  Run("tap gold_handful\nuntil storeCancel\nkey Escape\nwait 0.5");
   EXPECT_THAT(State("/popups"), ElementsAre("PopupShop"));
-  Run("tap storeCancel\nwait 0.5\nkey Escape\nwait 0.5");
-  EXPECT_THAT(State("/popups"), IsEmpty());
 }
 
 TEST_F(HomePopups, TheCountStaysInBoundsAndWithinThePlayersMeans) {
