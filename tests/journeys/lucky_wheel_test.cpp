@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "foundation/config/game_data_manager.h"
 #include "foundation/frame/game_constants.h"
+#include "foundation/kit/my_button.h"
 #include "journeys/journey.h"
 #include "meta/wheel/prize_wheel.h"
 
@@ -111,6 +112,30 @@ TEST_F(LuckyWheel, OnlyAFinishedAdSpinsAndItsPrizeCannotBeDoubled) {
   EXPECT_EQ(State("/record/gold"), UnderThePointer());
   EXPECT_THAT(State("/texts"), IsSupersetOf({" Ads 0/5", "Free Spin"}));
   EXPECT_THAT(State("/buttons"), Not(Contains("spinButtonAds")));
+}
+
+TEST_F(LuckyWheel, TheCountdownAndTheSpinLabelsWearTheirColours) {
+  const auto label = [](const char* name) -> const TextStyle& {
+    const GameObject& object = *Find::Named(name);
+    const auto* button = object.Get<MyButton>();
+    return (button ? *button->label : *object.Get<Label>()).style;
+  };
+  const struct {
+    const char* name;
+    Color color, outline;
+  } looks[] = {{"textTimeCountDown", Rgb(0xffedbc), Rgb(0x472925)},
+               {"spinButton", Color(1), Rgb(0x266b17)},
+               {"spinButtonAds", Color(1), Rgb(0x266b17)}};
+  // Both before and after a spin, which disables and enables the buttons.
+  for (const char* moment : {"wait 0.5", "tap spinButton\nwait 1"}) {
+    Run(moment);
+    for (const auto& look : looks) {
+      const TextStyle& style = label(look.name);
+      EXPECT_EQ(style.color, look.color) << look.name;
+      EXPECT_GT(style.outline, 0) << look.name;
+      EXPECT_EQ(style.outlineColor, look.outline) << look.name;
+    }
+  }
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ void AddButtons(PopupLuckyWheel& popup, GameObject& board) {
   popup.spinButton = add("spinButton", -60);
   popup.spinButtonAds = add("spinButtonAds", -230);
   Kit::Retone(*popup.spinButtonAds, Kit::Tone::Orange);
+  // The two ways to spin read as a pair: both labels have the go-ahead green's outline.
+  for (const Ref<MyButton>& button : {popup.spinButton, popup.spinButtonAds}) {
+    button->label->style.outlineColor = Palette::DarkGreen;
+  }
   popup.spinIndicator = AddRedDot(popup.spinButton->Object(), "spinIndicator");
   popup.spinIndicatorAds = AddRedDot(popup.spinButtonAds->Object(), "spinIndicatorAds");
 
@@ -42,9 +46,9 @@ GameObject& AddBoard(PopupLuckyWheel& popup, GameObject& stage) {
       Kit::Text(board, "countDownCaption", "", Place::At({0, 225}, {460, 56}), Lettering::Ink(42));
   Kit::Picture(board, "Clock", "Icons/clock", Place::At({-175, 135}, {108, 108}));
   // Set from its left end, so that it does not jitter as the digits change.
-  popup.textTimeCountDown =
-      Kit::Text(board, "textTimeCountDown", "", Place::At({72, 132}, {350, 100}),
-                Lettering::Ink(80).Aligned(Anchor::Left));
+  popup.textTimeCountDown = Kit::Text(
+      board, "textTimeCountDown", "", Place::At({72, 132}, {350, 100}),
+      Lettering::Outlined(80, Palette::Ink).Colored(Palette::Cream).Aligned(Anchor::Left));
   AddButtons(popup, board);
   popup.closeButton = Kit::CloseButton(board);
   popup.questionButton =
