@@ -95,6 +95,20 @@ TEST_F(Shopping, APurchaseThatWasSavedButNeverConfirmedIsNotGrantedAgain) {
   EXPECT_THAT(Service<Store>().Pending(), IsEmpty());
 }
 
+TEST_F(Shopping, AFailedPurchaseIsLoggedWithTheStoresTransactionIfItGaveOne) {
+  OpenShop("GoldTab");
+  testing::internal::CaptureStderr();
+  Run("tap gold_pouch\nuntil storeCancel\ntap storeCancel\nwait 0.5");
+  // A store that cannot note down a purchase has already numbered it.
+  std::filesystem::create_directory(options.data / "pending-purchases.json");
+  Buy("gold_handful");
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, HasSubstr("ProductID : gold_pouch / TransactionID : \n"));
+  EXPECT_THAT(log, testing::ContainsRegex(
+                       "ProductID : gold_handful / TransactionID : TEST\\.[0-9A-F]{16}\n"));
+  EXPECT_EQ(State("/record/gold"), 0);
+}
+
 TEST_F(Shopping, APlayerWithoutLivesIsOfferedHeartsAtHome) {
   LogIn();
   UserDataManager& player = *UserDataManager::Instance();

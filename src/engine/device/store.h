@@ -15,9 +15,10 @@ struct Product {
   std::string price;
 };
 
-/// A product that has been paid for.
+/// A product that has been paid for, or that the store tried to charge for.
 struct Purchase {
   std::string productId;
+  /// Empty for an attempt that the store never numbered, such as a cancelled one.
   std::string transactionId;
 };
 
@@ -27,7 +28,7 @@ enum class PurchaseFailureReason { UserCancelled, ProductUnavailable, Unknown };
 class Store {
  public:
   using OnComplete = std::function<void(const Purchase&)>;
-  using OnFailed = std::function<void(PurchaseFailureReason)>;
+  using OnFailed = std::function<void(const Purchase& attempt, PurchaseFailureReason)>;
 
   virtual ~Store() = default;
 

@@ -46,8 +46,8 @@ void IAPItem::OnPurchaseClicked() {
       [self](const Purchase& purchase) {
         if (self) self->OnPurchaseComplete(purchase);
       },
-      [self](PurchaseFailureReason reason) {
-        if (self) self->OnPurchaseFailed(reason);
+      [self](const Purchase& attempt, PurchaseFailureReason reason) {
+        if (self) self->OnPurchaseFailed(attempt, reason);
       });
 }
 
@@ -59,9 +59,9 @@ void IAPItem::OnPurchaseComplete(const Purchase& purchase) {
   BeaconManager::PushEventBuyIAP(EVENT_TRACKING::iap_buy_complete, iapId);
 }
 
-void IAPItem::OnPurchaseFailed(PurchaseFailureReason reason) {
+void IAPItem::OnPurchaseFailed(const Purchase& attempt, PurchaseFailureReason reason) {
   Log::Info("{}", ToString(reason));
-  Log::Info("ProductID : {} / TransactionID : ", iapId);
+  Log::Info("ProductID : {} / TransactionID : {}", iapId, attempt.transactionId);
   Log::Warn("OnPurchaseFailed: FAIL. storeSpecificId: {}. PurchaseFailureReason: {}", iapId,
             ToString(reason));
   BeaconManager::PushEventBuyIAP(EVENT_TRACKING::iap_cancel, iapId);

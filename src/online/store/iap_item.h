@@ -25,7 +25,7 @@ class IAPItem : public Component {
 
   void OnPurchaseClicked();
   void OnPurchaseComplete(const Purchase& purchase);
-  void OnPurchaseFailed(PurchaseFailureReason reason);
+  void OnPurchaseFailed(const Purchase& attempt, PurchaseFailureReason reason);
 };
 
 /// A store's title without the blank and the bracketed app name that end it.

@@ -57,13 +57,15 @@ const std::vector<Product>& TestStore::Products() {
 
 void TestStore::Buy(const std::string& productId, OnComplete onComplete, OnFailed onFailed) {
   const Product* product = FindProduct(productId);
-  if (!product || sheet_) return onFailed(PurchaseFailureReason::ProductUnavailable);
+  if (!product || sheet_)
+    return onFailed({.productId = productId}, PurchaseFailureReason::ProductUnavailable);
 
   sheet_ = ShowPurchaseSheet(*product, [=, this](bool buy) {
     std::exchange(sheet_, nullptr)->Destroy();
-    if (!buy) return onFailed(PurchaseFailureReason::UserCancelled);
-    const std::optional<Purchase> purchase = Charge(productId);
-    purchase ? onComplete(*purchase) : onFailed(PurchaseFailureReason::Unknown);
+    if (!buy) return onFailed({.productId = productId}, PurchaseFailureReason::UserCancelled);
+    // Numbered before it is written down, so that a failure can name it.
+    const Purchase purchase{productId, NewTransactionId()};
+    Charge(purchase) ? onComplete(purchase) : onFailed(purchase, PurchaseFailureReason::Unknown);
   });
 }
 
@@ -77,10 +79,10 @@ bool TestStore::Confirm(const std::string& transactionId) {
   return WritePending(pending);
 }
 
-std::optional<Purchase> TestStore::Charge(const std::string& productId) {
+bool TestStore::Charge(const Purchase& purchase) {
   std::vector<Purchase> pending = Pending();
-  pending.push_back({productId, NewTransactionId()});
-  return WritePending(pending) ? std::optional(pending.back()) : std::nullopt;
+  pending.push_back(purchase);
+  return WritePending(pending);
 }
 
 }  // namespace lunora::platform

@@ -18,8 +18,8 @@ class TestStore : public Store {
   bool Confirm(const std::string& transactionId) override;
 
  private:
-  /// Nothing when the purchase could not be written down, and so is not made.
-  std::optional<Purchase> Charge(const std::string& productId);
+  /// False when the purchase could not be written down, and so is not made.
+  bool Charge(const Purchase& purchase);
 
   std::optional<std::vector<Product>> products_;
   Ref<GameObject> sheet_;
