@@ -34,6 +34,8 @@ class LocalSave : public Journey {
     std::vector<std::string> texts{std::string("\0\xff\x01garbage", 10),
                                    "[]",
                                    "null",
+                                   "{}",
+                                   R"({"someoneElses": {"gold": 1}})",
                                    R"({"gold": "many"})",
                                    R"({"rooms": {}})",
                                    R"({"rooms": [{"chapterId": 70000}]})",

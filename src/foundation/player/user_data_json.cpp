@@ -209,8 +209,16 @@ std::string WriteUserData(const UserDataOOP& record) {
 }
 
 UserDataOOP ReadUserData(std::string_view text) {
+  const Json json = JsonRead::Parse(text);
   UserDataOOP record;
-  Read(JsonRead::Parse(text), record);
+  Read(json, record);
+  // A save writes every field. A text that holds none of them, such as {}, is what is left of a
+  // damaged one, and must not pass for the save of a new player.
+  bool holdsAField = false;
+  Fields(record, [&](const char* key, const auto&) {
+    holdsAField = holdsAField || JsonRead::Find(json, key) != nullptr;
+  });
+  if (!holdsAField) throw std::invalid_argument("the save holds none of the record's fields");
   return record;
 }
 

@@ -12,7 +12,8 @@ namespace lunora::inline foundation {
 std::string WriteUserData(const UserDataOOP& record);
 
 /// The record in a save's text; a missing key leaves its default. Throws when the text is not a
-/// JSON object, a value has the wrong type, or a room or a bonus cannot be.
+/// JSON object, holds none of the record's keys, has a value of the wrong type, or a room or a
+/// bonus that cannot be.
 UserDataOOP ReadUserData(std::string_view text);
 
 /// A room as the back-end describes it. Throws unless every key is there, and in range.
