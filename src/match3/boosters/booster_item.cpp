@@ -6,6 +6,7 @@
 #include "match3/boosters/booster_control.h"
 #include "match3/effects/sound_base.h"
 #include "match3/level/level_manager.h"
+#include "match3/level/level_records.h"
 
 namespace lunora::match3 {
 namespace {
@@ -48,6 +49,7 @@ void BoosterItem::OpenBoostShop(BoostType kind) {
 
 void BoosterItem::UseBoost() {
   if (UserBoosterData* entry = boostData()) --entry->num;
+  SaveSpend();
   ShowCount();
 }
 

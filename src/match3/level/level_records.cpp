@@ -4,6 +4,7 @@
 #include "foundation/player/user_data_manager.h"
 #include "foundation/util/saturate.h"
 #include "online/network/network_manager.h"
+#include "online/record/server_record.h"
 
 namespace lunora::match3 {
 namespace {
@@ -25,6 +26,10 @@ void RefundBonuses() {
     if (!bonus.IsUnlimited()) bonus.num = SaturatingAdd(bonus.num, 1);
     UserDataManager::Instance()->UpdateBonusData(bonus);
   }
+}
+
+void SaveSpend() {
+  online::ServerRecord::Instance()->Save();
 }
 
 int ScoreForWin(int level, int moveLeft) {

@@ -13,6 +13,10 @@ std::vector<UserBonusData> ChosenBonuses();
 /// Gives back the bonuses that were chosen for a level that could not be played.
 void RefundBonuses();
 
+/// Saves the record once a level has spent a booster or a bonus of it, as a gain is saved when it
+/// is made: a game killed before its next save would otherwise give the spend back.
+void SaveSpend();
+
 /// What winning `level` with `moveLeft` moves or seconds to spare is worth, on the leaderboard and
 /// in gold.
 int ScoreForWin(int level, int moveLeft);

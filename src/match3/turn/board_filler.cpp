@@ -9,6 +9,7 @@
 #include "match3/effects/sound_base.h"
 #include "match3/level/level_events.h"
 #include "match3/level/level_manager.h"
+#include "match3/level/level_records.h"
 #include "match3/rules/move_search.h"
 #include "match3/rules/run_search.h"
 #include "match3/specials/random_stripe.h"
@@ -154,6 +155,8 @@ void BoardFiller::PlaceBonuses() {
     bonus.isUsed = false;
     UserDataManager::Instance()->UpdateBonusData(bonus);
   }
+  // They are on the board, and a save that still held them unspent would give them back.
+  SaveSpend();
 }
 
 }  // namespace lunora::match3

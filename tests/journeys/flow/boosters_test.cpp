@@ -116,6 +116,25 @@ TEST_F(Boosters, ABonusIsPaidForOnceAndOnlyWhenTheLevelIsStarted) {
   }
 }
 
+TEST_F(Boosters, WhatALevelHasSpentAKilledGameDoesNotGiveBack) {
+  GoHome();
+  const int bombs = Record().bonusData[1].num;
+  const int hammers = Stock(BoostType::Hammer);
+  Run("set level 2\ntap playMatch3Btn");
+  Press("Bonus2");
+  Run("tap playButton\nuntil Playing\nwait 1");
+  ASSERT_EQ(CountPieces("o"), 1);
+  Run("tap Hammer");
+  Player().Tap(CellPoint({2, 2}));
+  ASSERT_EQ(Stock(BoostType::Hammer), hammers - 1);
+
+  Run("kill\nlaunch");
+  GoHome();
+  EXPECT_EQ(Record().bonusData[1].num, bombs - 1);
+  EXPECT_FALSE(Record().bonusData[1].isUsed) << "it would be placed again";
+  EXPECT_EQ(Stock(BoostType::Hammer), hammers - 1);
+}
+
 TEST_F(Boosters, AnUnlimitedBonusIsFreeUntilItsTimeIsUp) {
   GoHome();
   Record().bonusData[0].unlimitedUntil = Helper::CurrentUnixSeconds() + 2;
