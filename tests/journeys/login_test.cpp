@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/player/user_data_manager.h"
+#include "home/menu/menu_manager.h"
 #include "journeys/online_journey.h"
 #include "online/network/network_manager.h"
 #include "online/network/tokens.h"
@@ -158,6 +159,33 @@ TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedIsShown) {
   if (!State("/popups").empty()) Run("tap closeButton\nwait 1");
   EXPECT_EQ(State("/loggedIn"), true);
   EXPECT_THAT(State("/texts"), Contains("4,321"));
+}
+
+TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedLeavesWhatThePlayerIsDoing) {
+  LogIn();
+  Run("furnish cottage\nset gold 4321");
+  for (const char* doing :
+       {"tap shopBtn\nuntil PopupShop", "hold 854 399 0.6\nwait 0.4\ntap rotationTempFurnButton"}) {
+    SCOPED_TRACE(doing);
+    Restart();
+    Run("set gold 0");
+    network.Break("users", {.kind = Fault::Kind::Delay});
+    LogIn();
+    Run(doing);
+    const Json popups = State("/popups");
+    const bool adjusting = home::MenuManager::Instance()->IsOnAdjustMode();
+    const Ref<home::MenuManager> home = home::MenuManager::Instance();
+
+    network.Heal();
+    Settle();
+    Run("wait 5");
+    ASSERT_EQ(State("/loggedIn"), true);
+    EXPECT_EQ(State("/record/gold"), 4321);
+    EXPECT_TRUE(home) << "the home has been loaded again";
+    EXPECT_EQ(State("/popups"), popups);
+    EXPECT_EQ(home::MenuManager::Instance()->IsOnAdjustMode(), adjusting);
+    if (adjusting) Run("tap CancelAdjustFurn");
+  }
 }
 
 TEST_F(Login, ARecordThatComesDuringALevelLeavesItsMusicAlone) {

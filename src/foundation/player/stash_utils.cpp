@@ -79,12 +79,14 @@ bool SaveDataFildAndPref() {
 }
 
 bool SaveDataToPrefs() {
-  Prefs::SetString(GameStatics::PREFS_USER_DATA, WriteUserData(Record()));
+  Prefs::SetString(GameStatics::PREFS_USER_DATA,
+                   WriteUserData(UserDataManager::Instance()->RecordAsSaved()));
   return Prefs::Save();
 }
 
 bool SaveDataToFile() {
-  return Service<Storage>().Write(GetUserDataFilePath(), WriteUserData(Record()));
+  return Service<Storage>().Write(GetUserDataFilePath(),
+                                  WriteUserData(UserDataManager::Instance()->RecordAsSaved()));
 }
 
 void LoadUserData(bool isFromFile) {

@@ -25,6 +25,12 @@ void AddCurrency(int& balance, int amount, EventName event) {
 
 }  // namespace
 
+UserDataOOP UserDataManager::RecordAsSaved() const {
+  UserDataOOP saved = UserData;
+  savingRecord(saved);
+  return saved;
+}
+
 void UserDataManager::SetIsLogin(bool isLogin) {
   isLogin_ = isLogin;
   if (!isLogin) StashUtils::SaveDataFildAndPref();

@@ -97,6 +97,13 @@ void MenuManager::UndoRotation() {
   if (adjusted_) adjusted_->currentRotation = initialRotation_;
 }
 
+void MenuManager::SaveAsItStood(UserDataOOP& saved) const {
+  if (!adjusted_) return;
+  auto stood = std::make_shared<UserFurnitureOOP>(*adjusted_);
+  stood->currentRotation = initialRotation_;
+  std::ranges::replace(saved.listFurniture, adjusted_, stood);
+}
+
 void MenuManager::RemoveAdjustFurn() {
   if (adjusted_) {
     Report(online::EVENT_TRACKING::store_furniture, *adjusted_);

@@ -5,7 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "foundation/frame/singleton.h"
 #include "foundation/kit/my_button.h"
-#include "foundation/player/user_furniture.h"
+#include "foundation/player/user_data.h"
 #include "foundation/popups/popups.h"
 
 namespace lunora::home {
@@ -38,6 +38,8 @@ class MenuManager : public Singleton<MenuManager> {
 
   void InitRoomGrid();
   void ShowMainMenuUI();
+  /// Brings the menu and the top bar up to date with a record that has replaced theirs.
+  void ShowReplacedRecord();
   void InitHUD();
   void SetChapterBackground();
   void ClearBackground();
@@ -66,6 +68,10 @@ class MenuManager : public Singleton<MenuManager> {
   void MockAddGold(int value);
   void MockAddStar(int value);
 
+  /// Writes the piece in hand into a save as it stood before it was picked up, unturned on the
+  /// cells that it took unturned. A colour chosen meanwhile stays, as a cancel would leave it.
+  void SaveAsItStood(UserDataOOP& saved) const;
+
   bool IsOnAdjustMode() const { return isOnAdjustMode_; }
   bool IsOnExpand() const { return isOnExpand_; }
   /// Picks up `piece`, after putting down or putting back the one that is being adjusted.
@@ -88,8 +94,6 @@ class MenuManager : public Singleton<MenuManager> {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  /// The save must not hold a piece turned on the cells that it took unturned.
-  void OnApplicationQuit() override { UndoRotation(); }
   Routine IECheckPopup();
   void LoadAsset(bool loading);
 
@@ -100,6 +104,7 @@ class MenuManager : public Singleton<MenuManager> {
   void FinishAdjusting();
   void UndoRotation();
   void ShowAdjustFurnitureUI();
+  void ShowLevel();
   void LoadInteriorByLayerOfTemp(FurnitureLayer layer);
   void ConfirmExpansion();
   void OnExpansionEnded(bool accepted);

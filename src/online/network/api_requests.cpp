@@ -93,15 +93,16 @@ APIRequest APIUpdateRankRewardData(int rewardId) {
 }
 
 APIRequest APIUpdateUserData() {
-  return Post("users/update", UpdateUserDataServer(Record()));
+  return Post("users/update", UpdateUserDataServer(UserDataManager::Instance()->RecordAsSaved()));
 }
 
 APIRequest APIUpdateItemsData() {
-  return Post("item/update", ItemDataServer(Record()));
+  return Post("item/update", ItemDataServer(UserDataManager::Instance()->RecordAsSaved()));
 }
 
 APIRequest APIUpdateFurnitureData() {
-  return Post("furniture/update", FurnitureDataServer(Record()));
+  return Post("furniture/update",
+              FurnitureDataServer(UserDataManager::Instance()->RecordAsSaved()));
 }
 
 APIRequest APIUpdateRoomData() {

@@ -131,6 +131,30 @@ TEST_F(Decorating, APieceThatIsTurnedButNotPutDownIsSavedAsItStood) {
   EXPECT_EQ(User().UserData.listFurniture.at(0)->currentRotation, 1);
 }
 
+TEST_F(Decorating, APieceInHandIsSavedAsItStoodOnEveryCopyWhateverEndsTheGame) {
+  Run("furnish cottage");
+  const Json stood = State("/record/listFurniture");
+  struct Ending {
+    const char* script;
+    bool fromTheBackEnd;
+  };
+  for (const Ending ending :
+       {Ending{"pause\nkill", false}, {"pause\nresume\nwait 1\nkill", true}}) {
+    SCOPED_TRACE(ending.script);
+    Run("hold 854 399 0.6\nwait 0.4\ntap rotationTempFurnButton");
+    ASSERT_NE(Carried(), "");
+    Run(ending.script);
+    if (ending.fromTheBackEnd) {
+      for (const char* file : {"filesuserdata.json", "preferences.json"}) {
+        ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+      }
+    }
+    Run("launch");
+    GoHome();
+    EXPECT_EQ(State("/record/listFurniture"), stood);
+  }
+}
+
 TEST_F(Decorating, EveryCornerOfTheLargestRoomCanBeSeenCloseUp) {
   User().SetFloorLength(28);
   User().SetFloorWidth(28);
