@@ -9,7 +9,7 @@
 namespace lunora::playtest {
 
 OnlineJourney::OnlineJourney() {
-  Json settings = Json::parse(backend_.ClientSettings());
+  Json settings = Json::parse(backend_->ClientSettings());
   settings["hosts"] = {{"production", network.Origin()}, {"development", network.Origin()}};
   WriteData("settings.json", settings.dump());
 }
@@ -45,7 +45,19 @@ void OnlineJourney::Settle() {
 }
 
 void OnlineJourney::Rival(const std::string& name, int score) {
-  PostRivalScore(backend_.Origin(), name, score);
+  PostRivalScore(backend_->Origin(), name, score);
+}
+
+void OnlineJourney::LoseThePlayers() {
+  const std::string origin = backend_->Origin();
+  backend_.reset();
+  for (const auto& file : std::filesystem::directory_iterator(serverData_.Path())) {
+    if (file.path().string().find(".sqlite") != std::string::npos) remove(file.path());
+  }
+  backend::Options options = BackendOptions();
+  // The network between stays pointed at it.
+  options.port = std::stoi(origin.substr(origin.rfind(':') + 1));
+  backend_.emplace(options);
 }
 
 }  // namespace lunora::playtest

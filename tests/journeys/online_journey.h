@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "backend/backend.h"
 #include "journeys/faulty_network.h"
@@ -26,6 +27,8 @@ class OnlineJourney : public Journey {
 
   /// Has another player of this back-end take that name and post a score.
   void Rival(const std::string& name, int score);
+  /// Restarts the back-end with none of its players, as when its databases have been lost.
+  void LoseThePlayers();
 
   backend::Options BackendOptions();
 
@@ -33,10 +36,10 @@ class OnlineJourney : public Journey {
   /// A Monday's noon, so that no day or week ends unasked.
   std::atomic<std::int64_t> now_ = 1'704'110'400;
   TemporaryFolder serverData_;
-  backend::Backend backend_{BackendOptions()};
+  std::optional<backend::Backend> backend_{std::in_place, BackendOptions()};
 
  protected:
-  FaultyNetwork network{backend_.Origin()};
+  FaultyNetwork network{backend_->Origin()};
 };
 
 }  // namespace lunora::playtest

@@ -1,3 +1,7 @@
+#include "engine/device/storage.h"
+#include "engine/resources/prefs.h"
+#include "foundation/frame/game_statics.h"
+#include "foundation/player/user_data_json.h"
 #include "foundation/player/user_data_manager.h"
 #include "journeys/online_journey.h"
 #include "online/record/server_record.h"
@@ -36,6 +40,34 @@ TEST_F(Progress, ItOutlivesTheLossOfTheLocalSave) {
   Run("launch");
   LogIn();
   EXPECT_EQ(Earned(), earned);
+}
+
+TEST_F(Progress, ABackEndThatHasLostThePlayerIsGivenTheDevicesProgress) {
+  LogIn();
+  Play();
+  Run("set level 12\nset gold 4321");
+  const Json earned = {State("/record/level"), Earned()};
+  Restart();
+  LoseThePlayers();
+  LogIn();
+  Settle();
+  Run("wait 1");
+  EXPECT_EQ(Json({State("/record/level"), Earned()}), earned);
+  for (const std::string& copy : {*Service<Storage>().Read(options.data / "filesuserdata.json"),
+                                  Prefs::GetString(GameStatics::PREFS_USER_DATA)}) {
+    const UserDataOOP saved = ReadUserData(copy);
+    EXPECT_EQ(saved.level, 12);
+    EXPECT_EQ(saved.gold, 4321);
+  }
+
+  // The back-end has it too: a device that has lost its own save gets it back from there.
+  Run("quit");
+  for (const char* file : {"filesuserdata.json", "preferences.json"}) {
+    ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+  }
+  Run("launch");
+  LogIn();
+  EXPECT_EQ(Json({State("/record/level"), Earned()}), earned);
 }
 
 TEST_F(Progress, WhileUploadsFailTheGameGoesOnWithTheLocalRecord) {

@@ -47,8 +47,12 @@ std::string OwnerOf(const Call& call, const TokenKind& kind, std::string_view to
 Json LogInDevice(const Call& call) {
   const std::string device = call.Body().Id("device");
   const Json known = call.db.Row("SELECT userId FROM players WHERE device = ?", device);
-  if (known.is_null()) return IssueTokens(call, CreatePlayer(call, device));
-  return IssueTokens(call, known.at("userId"));
+  if (!known.is_null()) return IssueTokens(call, known.at("userId"));
+  // A device that has played before may meet a player made anew, after its data was lost here.
+  // Told so, the game keeps what it holds rather than take on the blank record.
+  Json reply = IssueTokens(call, CreatePlayer(call, device));
+  reply["isNew"] = true;
+  return reply;
 }
 
 Json RefreshTokens(const Call& call) {

@@ -47,7 +47,7 @@ bool IsAtHome() {
   return Scenes::CurrentName() == ToString(SceneName::Main);
 }
 
-/// A home that started before the record came has built itself from the old one.
+/// A home that started before the record came has not led the player into the tutorial.
 Routine RestartHome() {
   while (SceneLoadManager::Instance()->isTrasitioning) co_await NextFrame();
   if (IsAtHome()) SceneLoadManager::Instance()->LoadScene(SceneName::Main);
@@ -55,12 +55,22 @@ Routine RestartHome() {
 
 void DoWhenUserDataLoaded() {
   Sounds::ApplyVolumes();
-  BasicTutorialManager::Instance()->Setup();
+  BasicTutorialManager& tutorial = *BasicTutorialManager::Instance();
+  const bool wasOnTutorial = tutorial.isOnTutorial;
+  tutorial.Setup();
   UserDataManager::Instance()->SetIsLogin(true);
   // Were the next save cut short, its retry must not upload a record older than the server's.
   ServerRecord::Instance()->SaveDataPref();
   Service<Purchases>().DeliverPending();
-  if (IsAtHome()) NetworkManager::Instance()->StartRoutine(RestartHome());
+  if (IsAtHome() && tutorial.isOnTutorial && !wasOnTutorial) {
+    NetworkManager::Instance()->StartRoutine(RestartHome());
+  }
+}
+
+void DoWhenServerRecordRead() {
+  DoWhenUserDataLoaded();
+  // Our record may have been kept over the server's, which is then owed it at once.
+  if (!ServerRecord::IsUploaded()) ServerRecord::Instance()->SaveData();
 }
 
 }  // namespace
@@ -87,7 +97,7 @@ Routine LoadData(Ref<LoginManager> screen) {
   const RoutineHandle notifications = network.CallAPIGetNotification(KeepNotifications);
   co_await notifications;
   screen->Loading(kProgressAtRecord);
-  network.CallAPIGetUserData(DoWhenUserDataLoaded);
+  network.CallAPIGetUserData(DoWhenServerRecordRead);
 }
 
 }  // namespace lunora::online

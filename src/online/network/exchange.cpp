@@ -9,6 +9,7 @@
 #include "online/network/network_manager.h"
 #include "online/network/payment_signature.h"
 #include "online/network/tokens.h"
+#include "online/record/new_server_player.h"
 
 namespace lunora::online {
 namespace {
@@ -68,6 +69,8 @@ Task<Exchange> ExchangePost(APIRequest request, bool withToken) {
     Log::Info("Response: {}", HideDeviceId(response.body));
   } else if (!Tokens::Store(response.body)) {
     co_return Exchange{false, kNoReply};
+  } else if (request.url.ends_with(kLoginPath)) {
+    NewServerPlayer::NoteLogin(response.body);
   }
   co_return Exchange{true, response.body};
 }

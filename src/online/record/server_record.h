@@ -20,7 +20,9 @@ class ServerRecord : public Singleton<ServerRecord> {
   /// of any other.
   static void SelectEnvironmentOfUnsentRecord();
 
-  /// Applies the reply of "users", unless the local record is newer. False when it does not parse.
+  /// Applies the reply of "users", unless the local record is newer, or the reply is of a player
+  /// that the back-end has just made in place of this one, whose progress is then kept and owed
+  /// to it. False when it does not parse.
   bool GetUserDataServer(std::string_view data);
 
   /// Starts an upload, if the player is logged in.
