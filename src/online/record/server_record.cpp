@@ -79,6 +79,7 @@ void SettleExpansionAsked(UserDataOOP& record) {
   MarkUnsent();
 }
 
+/// Alike in all that the back-end keeps of a piece.
 bool StandsAlike(const UserFurnitureOOP& a, const UserFurnitureOOP& b) {
   const auto standing = [](const UserFurnitureOOP& piece) {
     return std::tie(piece.id, piece.idUserFurn, piece.position, piece.currentColor,
