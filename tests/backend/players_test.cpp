@@ -93,6 +93,9 @@ TEST_F(Players, RoomsOpenInOrderAndGrowTo28ForTheirOwnerOnly) {
   const Player player = LogIn("a");
   const Player other = LogIn("b");
   const Json before = other.Record();
+  Json reachedTheSecondChapter = Profile();
+  reachedTheSecondChapter["level"] = 21;
+  player.Post("users/update", reachedTheSecondChapter);
   EXPECT_EQ(player.Post("room/create", {{"chapterId", 2}}).status, 409);
   EXPECT_EQ(player.Post("room/create", {{"chapterId", 1}}).Data()["floorWidth"], 16);
   EXPECT_EQ(player.Post("room/create", {{"chapterId", 1}}).status, 409);

@@ -7,8 +7,6 @@
 namespace lunora::backend {
 namespace {
 
-constexpr std::size_t kMaxTextBytes = 256;
-
 void Require(bool holds, const char* key, std::string_view what) {
   if (!holds) throw ApiError(Status::BadRequest, fmt::format("{} must be {}", key, what));
 }
@@ -36,9 +34,9 @@ bool Fields::Flag(const char* key) const {
   return Find(key, &Json::is_boolean, "true or false");
 }
 
-std::string Fields::Text(const char* key) const {
+std::string Fields::Text(const char* key, std::size_t maxBytes) const {
   std::string text = Find(key, &Json::is_string, "a text");
-  Require(text.size() <= kMaxTextBytes, key, "shorter");
+  Require(text.size() <= maxBytes, key, "shorter");
   return text;
 }
 
@@ -52,9 +50,11 @@ Fields Fields::Object(const char* key) const {
   return Fields(Find(key, &Json::is_object, "an object"));
 }
 
-std::vector<Fields> Fields::Objects(const char* key) const {
+std::vector<Fields> Fields::Objects(const char* key, std::size_t most) const {
+  const Json& list = Find(key, &Json::is_array, "a list");
+  Require(list.size() <= most, key, "shorter");
   std::vector<Fields> objects;
-  for (const Json& element : Find(key, &Json::is_array, "a list")) objects.emplace_back(element);
+  for (const Json& element : list) objects.emplace_back(element);
   return objects;
 }
 

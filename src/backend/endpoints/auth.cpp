@@ -19,8 +19,9 @@ constexpr std::string_view kBearer = "Bearer ";
 constexpr char kExpiredToken[] = "Unauthorized";
 constexpr char kInvalidToken[] = "Please login again";
 
+/// The new pair replaces every earlier one of the player, which would otherwise stay for a month.
 Json IssueTokens(const Call& call, const std::string& userId) {
-  call.db.Run("DELETE FROM tokens WHERE expiresAt < ?", call.now);
+  call.db.Run("DELETE FROM tokens WHERE userId = ? OR expiresAt < ?", userId, call.now);
   Json reply;
   for (const TokenKind& kind : {kAccessToken, kRefreshToken}) {
     const std::string token = RandomText(kTokenLength);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "backend/endpoints/endpoints.h"
+#include "backend/endpoints/limits.h"
 #include "backend/support/crypto.h"
 
 namespace lunora::backend {
@@ -13,13 +14,14 @@ constexpr int kMaxItemType = 15;
 /// Only the known keys are kept. Ids are not checked against the catalogue: a piece that has left
 /// it must not cost the player the whole upload.
 Json ReadPiece(const Fields& piece) {
-  return {{"furnitureId", piece.Text("furnitureId")},
-          {"idUserFurniture", piece.Text("idUserFurniture")},
-          {"position", piece.Text("position")},
-          {"currentColor", piece.Text("currentColor")},
+  using namespace limits;
+  return {{"furnitureId", piece.Text("furnitureId", kLongestPieceId)},
+          {"idUserFurniture", piece.Text("idUserFurniture", kLongestPieceId)},
+          {"position", piece.Text("position", kLongestCell)},
+          {"currentColor", piece.Text("currentColor", kLongestWord)},
           {"currentRotation", piece.Int("currentRotation")},
           {"isPlaced", piece.Flag("isPlaced")},
-          {"wallDirection", piece.Text("wallDirection")},
+          {"wallDirection", piece.Text("wallDirection", kLongestWord)},
           {"chapterId", piece.Int("chapterId")}};
 }
 
@@ -76,8 +78,10 @@ Json UpdatePlayer(const Call& call) {
 }
 
 Json UpdateItems(const Call& call) {
+  // The game sends one count for each bonus and each booster that it starts with, and no others.
+  const std::size_t kinds = call.configuration.startingItems.size();
   call.db.Run("DELETE FROM items WHERE userId = ?", call.userId);
-  for (const Fields& item : call.Body().Objects("items")) {
+  for (const Fields& item : call.Body().Objects("items", kinds)) {
     call.db.Run("REPLACE INTO items VALUES (?, ?, ?, ?)", call.userId,
                 item.Int("typePlay", kBoosterKind, kBonusKind),
                 item.Int("typeItem", 0, kMaxItemType), item.Int("quantity"));
@@ -87,7 +91,9 @@ Json UpdateItems(const Call& call) {
 
 Json UpdateFurniture(const Call& call) {
   Json pieces = Json::array();
-  for (const Fields& piece : call.Body().Objects("furniture")) pieces.push_back(ReadPiece(piece));
+  for (const Fields& piece : call.Body().Objects("furniture", limits::kMostFurniture)) {
+    pieces.push_back(ReadPiece(piece));
+  }
   call.db.Run("UPDATE players SET furniture = ? WHERE userId = ?", pieces.dump(), call.userId);
   return Json::object();
 }

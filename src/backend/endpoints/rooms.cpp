@@ -1,4 +1,5 @@
 #include "backend/endpoints/endpoints.h"
+#include "backend/endpoints/limits.h"
 
 namespace lunora::backend {
 namespace {
@@ -19,10 +20,19 @@ Json RoomsOf(const Call& call) {
   return call.db.Rows("SELECT * FROM rooms WHERE userId = ? ORDER BY chapterId", call.userId);
 }
 
+/// The game uploads its record before it asks, so the level here is the one that opened the
+/// chapter.
 Json CreateRoom(const Call& call) {
   const int chapterId = call.Body().Int("chapterId");
+  if (chapterId >= limits::kChapters)
+    throw ApiError(Status::BadRequest, "There is no such chapter");
   if (chapterId != std::ssize(RoomsOf(call))) {
     throw ApiError(Status::Conflict, "Rooms are opened in order");
+  }
+  const int level =
+      call.db.Row("SELECT level FROM players WHERE userId = ?", call.userId).at("level");
+  if (level <= chapterId * limits::kLevelsPerChapter) {
+    throw ApiError(Status::Forbidden, "The player's level has not opened this chapter");
   }
   AddRoom(call.db, call.userId, chapterId);
   return RoomsOf(call).back();

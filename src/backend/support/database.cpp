@@ -23,6 +23,7 @@ CREATE TABLE IF NOT EXISTS tokens (
   hash TEXT PRIMARY KEY, kind TEXT NOT NULL, userId TEXT NOT NULL REFERENCES players,
   expiresAt INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS tokensByExpiry ON tokens (expiresAt);
+CREATE INDEX IF NOT EXISTS tokensByPlayer ON tokens (userId);
 CREATE TABLE IF NOT EXISTS items (
   userId TEXT REFERENCES players, typePlay INTEGER, typeItem INTEGER, quantity INTEGER NOT NULL,
   PRIMARY KEY (userId, typePlay, typeItem));

@@ -17,6 +17,7 @@
 #include "online/leaderboard/rank_rewards.h"
 #include "online/network/network_manager.h"
 #include "online/network/try_read.h"
+#include "online/record/server_record.h"
 
 namespace lunora::home {
 namespace {
@@ -28,6 +29,23 @@ void ShowChest(const RankRewardNotification& notification) {
   Popup::Show(meta::DisplayListOf(chest.item, {}, chest.gold), Popup::Type::RANK_REWARD, {}, {},
               /*isDouble=*/false,
               fmt::format("You ranked {} in {} leaderboard and received ", chest.top, chest.type));
+}
+
+/// The back-end opens a chapter only for a level that has reached it, and a win leaves the new
+/// level unsent: the record goes first.
+Routine AskForNextRoom() {
+  online::ServerRecord::Instance()->Save();
+  while (online::ServerRecord::Instance()->IsUploading()) co_await NextFrame();
+  online::NetworkManager::Instance()->CallAPICreateRoom([](const std::string& reply) {
+    const Ref<UserDataManager> user = UserDataManager::Instance();
+    const auto create = [&] {
+      user->CreateChapter(reply);
+      return true;
+    };
+    if (!online::TryRead("room", create)) return;
+    if (MenuManager::Instance()) PopupUnlockNewChapter::ShowWhenClear();
+    AssetManager::Instance()->LoadAsset(user->ChapterReached() + 1);
+  });
 }
 
 }  // namespace
@@ -50,16 +68,7 @@ std::vector<Action> NewsGreetings() {
 }
 
 void OpenNextChapter() {
-  online::NetworkManager::Instance()->CallAPICreateRoom([](const std::string& reply) {
-    const Ref<UserDataManager> user = UserDataManager::Instance();
-    const auto create = [&] {
-      user->CreateChapter(reply);
-      return true;
-    };
-    if (!online::TryRead("room", create)) return;
-    if (MenuManager::Instance()) PopupUnlockNewChapter::ShowWhenClear();
-    AssetManager::Instance()->LoadAsset(user->ChapterReached() + 1);
-  });
+  online::NetworkManager::Instance()->StartRoutine(AskForNextRoom());
 }
 
 void ShowOffer() {

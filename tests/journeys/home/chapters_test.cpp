@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "foundation/sprites/asset_manager.h"
 #include "journeys/home/home_journey.h"
 
@@ -47,6 +48,17 @@ TEST_F(Chapters, TheSecondLosesNothingWhenItsBundlesAreOutOfReach) {
   WriteData("settings.json", "{}");
   Restart();
   EXPECT_EQ(State("/record/listFurniture"), furniture);
+}
+
+TEST_F(Chapters, TheNextOpensAtTheFirstHomecomingAfterTheWinThatReachesIt) {
+  // As a win leaves the record: the level has risen, and nothing has been uploaded since.
+  User().SetLevel(21);
+  Scenes::Load("Main");
+  GoHome();
+  EXPECT_EQ(User().UserData.rooms.size(), 2);
+  Run("quit\nlaunch");
+  GoHome();
+  EXPECT_EQ(User().UserData.rooms.size(), 2);
 }
 
 TEST_F(Chapters, APieceWhosePictureIsLateAppearsWhenItHasArrived) {

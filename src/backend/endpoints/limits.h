@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+// What one player may keep here. Anyone with a device id is a player, so each bound lies a little
+// beyond what the game itself can reach, and no further.
+namespace lunora::backend::limits {
+
+/// The game's chapters, one room each: the cottage, the seaside and the library.
+inline constexpr int kChapters = 3;
+/// As the home counts them: a chapter opens once the player's level is past this many levels for
+/// each chapter before it.
+inline constexpr int kLevelsPerChapter = 20;
+
+/// Pieces of furniture, placed or stored. Nothing in the game caps them, but the shop sells at most
+/// 20 at a time for 60 gold or more: 5,000 pieces cost over 300,000 gold, five times what all the
+/// levels pay together, and are twice what three rooms at their largest (28 by 28) could show with
+/// a piece on every cell. With the lengths below, it keeps a player's furniture under two
+/// megabytes.
+inline constexpr std::size_t kMostFurniture = 5000;
+/// The texts of a piece, as the game writes them: a catalogue id, the device's id with a running
+/// number, a cell such as "(-27, -3, 0)", a colour letter, "left" or "right".
+inline constexpr std::size_t kLongestPieceId = 64;
+inline constexpr std::size_t kLongestCell = 32;
+inline constexpr std::size_t kLongestWord = 8;
+
+}  // namespace lunora::backend::limits
