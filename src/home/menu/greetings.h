@@ -10,7 +10,8 @@ namespace lunora::home {
 /// What has happened since the last visit: today's gift, each chest won, and a change of rank.
 std::vector<Action> NewsGreetings();
 
-/// Uploads the record, has the back-end make the next room, announces it, and fetches its furniture.
+/// Uploads the record, has the back-end make the next room, announces it, and fetches its
+/// furniture.
 void OpenNextChapter();
 
 void ShowOffer();
