@@ -54,6 +54,7 @@ void Game::Configure(const GameSetup& setup) {
       .data = data / "backend",
       .resources = setup.resourceFolders.back(),
       .clock = [clock = setup.clock] { return static_cast<std::int64_t>(clock->UnixSeconds()); },
+      .startAfreshWhenDamaged = true,
   });
   ApplySettings(backend_->ClientSettings(), settings);
   // The file may still name single services of its own, but only the stand-in's keys fit it.

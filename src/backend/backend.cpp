@@ -74,7 +74,8 @@ std::int64_t SystemTime() {
 
 Backend::Backend(const Options& options) : server_(MakeServer(options)) {
   MakePrivateFolder(options.data);
-  api_ = std::make_unique<Api>(options.data, LoadConfiguration(options.resources), options.clock);
+  api_ = std::make_unique<Api>(options.data, LoadConfiguration(options.resources), options.clock,
+                               options.startAfreshWhenDamaged);
   AddApiRoutes(*server_, *api_);
   AddWebRoutes(*server_, options.resources, options.clock);
 

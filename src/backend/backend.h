@@ -29,6 +29,9 @@ struct Options {
   std::filesystem::path certificate;  ///< With `privateKey`, both PEM, turns on HTTPS.
   std::filesystem::path privateKey;
   Clock clock = SystemTime;
+  /// Sets a damaged database or key file aside and starts afresh, where a player cannot be asked
+  /// to mend it, instead of refusing to start.
+  bool startAfreshWhenDamaged = false;
 };
 
 /// The game's back-end: an HTTP server on threads of its own, listening from its construction to
@@ -36,7 +39,8 @@ struct Options {
 /// several players.
 class Backend {
  public:
-  /// Throws when the configuration, the data folder, the certificate or the address is unusable.
+  /// Throws when the configuration, the data folder, the certificate or the address is unusable, or
+  /// a file in the data folder is damaged and may not be set aside.
   explicit Backend(const Options& options);
   ~Backend();
 

@@ -6,12 +6,26 @@
 #include "backend/endpoints/endpoints.h"
 
 namespace lunora::backend {
+namespace {
 
-Api::Api(std::filesystem::path data, Configuration configuration, Clock clock)
+std::filesystem::path FileOf(const std::filesystem::path& data, const Environment& environment) {
+  return data / fmt::format("{}.sqlite", environment.name);
+}
+
+}  // namespace
+
+Api::Api(std::filesystem::path data, Configuration configuration, Clock clock, bool startAfresh)
     : data_(std::move(data)),
       configuration_(std::move(configuration)),
-      keys_(LoadSigningKeys(data_ / "signing-keys.json")),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      startAfresh_(startAfresh),
+      keys_(Recover(data_ / "signing-keys.json", {},
+                    [this] { return LoadSigningKeys(data_ / "signing-keys.json"); })) {
+  // Damage is found now, and not by the first player who logs in.
+  for (const Environment& environment : kEnvironments) {
+    if (std::filesystem::exists(FileOf(data_, environment))) DatabaseOf(environment);
+  }
+}
 
 Api::~Api() = default;
 
@@ -30,8 +44,31 @@ Json Api::Serve(const Environment& environment, const Endpoint& endpoint, const 
 
 Database& Api::DatabaseOf(const Environment& environment) {
   std::unique_ptr<Database>& db = databases_[environment.name];
-  if (!db) db = std::make_unique<Database>(data_ / fmt::format("{}.sqlite", environment.name));
+  if (!db) {
+    const std::filesystem::path file = FileOf(data_, environment);
+    db = Recover(file, Database::kCompanions, [&file] { return std::make_unique<Database>(file); });
+  }
   return *db;
+}
+
+template <class Open>
+auto Api::Recover(const std::filesystem::path& file, std::span<const std::string_view> companions,
+                  Open open) -> decltype(open()) {
+  try {
+    return open();
+  } catch (const DamagedFile& damage) {
+    // A shared back-end's operator may have a copy to put back; a game's player has nothing.
+    if (!startAfresh_) {
+      throw std::runtime_error(fmt::format(
+          "{}; move it away to start afresh, or put back a copy that is whole", damage.what()));
+    }
+    const std::filesystem::path aside = SetAside(file, clock_(), companions);
+    std::fputs(fmt::format("back-end: {}; it is kept as {}, and made anew\n", damage.what(),
+                           aside.string())
+                   .c_str(),
+               stderr);
+    return open();
+  }
 }
 
 }  // namespace lunora::backend

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <string_view>
 
 #include "backend/api/endpoint.h"
 #include "backend/api/environment.h"
@@ -17,7 +19,9 @@ class Database;
 /// one transaction. Requests from any thread are served one at a time.
 class Api {
  public:
-  Api(std::filesystem::path data, Configuration configuration, Clock clock);
+  /// Opens the players of each environment that has any. A damaged database or key file stops it,
+  /// unless `startAfresh`: then the file is set aside and made anew.
+  Api(std::filesystem::path data, Configuration configuration, Clock clock, bool startAfresh);
   ~Api();
 
   /// Gives the reply's "data". A request that throws has changed nothing.
@@ -26,13 +30,18 @@ class Api {
   const SigningKeys& Keys() const { return keys_; }
 
  private:
-  /// Opened on first use, as most back-ends only ever see one environment.
+  /// Made on first use, as most back-ends only ever see one environment.
   Database& DatabaseOf(const Environment& environment);
+  /// What `open` gives, after setting `file` aside if it is damaged and this back-end may.
+  template <class Open>
+  auto Recover(const std::filesystem::path& file, std::span<const std::string_view> companions,
+               Open open) -> decltype(open());
 
   const std::filesystem::path data_;
   const Configuration configuration_;
-  const SigningKeys keys_;
   const Clock clock_;
+  const bool startAfresh_;
+  const SigningKeys keys_;
   std::mutex mutex_;
   std::map<std::string_view, std::unique_ptr<Database>> databases_;
 };

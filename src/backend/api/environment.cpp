@@ -18,7 +18,14 @@ SigningKeys LoadSigningKeys(const std::filesystem::path& file) {
     WritePrivateFile(file, made.dump());
   }
   const Json keys = ReadJsonFile(file);
-  return {keys.at("production"), keys.at("development")};
+  const auto key = [&](const char* name) {
+    const auto found = keys.is_object() ? keys.find(name) : keys.end();
+    if (found == keys.end() || !found->is_string() || found->empty()) {
+      throw DamagedFile(file.string() + " lacks the " + name + " key");
+    }
+    return found->get<std::string>();
+  };
+  return {key("production"), key("development")};
 }
 
 }  // namespace lunora::backend

@@ -26,7 +26,8 @@ struct SigningKeys {
   std::string development;
 };
 
-/// Reads the keys from `file`, making them at the first start.
+/// Reads the keys from `file`, making them at the first start. Throws DamagedFile when they are not
+/// all there.
 SigningKeys LoadSigningKeys(const std::filesystem::path& file);
 
 }  // namespace lunora::backend

@@ -1,9 +1,14 @@
 #include "backend/support/database.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 namespace lunora::backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+/// An extended result code keeps its primary code in the low byte.
+constexpr int kPrimaryCodeBits = 0xff;
 
 // Columns that are sent to the game carry the names that they have on the wire.
 constexpr char kSchema[] = R"(
@@ -53,7 +58,17 @@ Database::Database(const std::filesystem::path& file)
     : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
   using std::filesystem::perms;
   std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
-  connection_.exec(kSchema);
+  try {
+    connection_.exec(kSchema);
+    // A file cut short or overwritten in part opens well, and fails a request later, every time.
+    const std::string check = connection_.execAndGet("PRAGMA quick_check").getString();
+    if (check != "ok") throw DamagedFile(fmt::format("{}: {}", file.string(), check));
+  } catch (const SQLite::Exception& error) {
+    // Only these say that the file is wrong; a full disk or a lock says nothing about it.
+    const int kind = error.getErrorCode() & kPrimaryCodeBits;
+    if (kind != SQLITE_NOTADB && kind != SQLITE_CORRUPT) throw;
+    throw DamagedFile(fmt::format("{}: {}", file.string(), error.what()));
+  }
 }
 
 Json Database::ReadRows(SQLite::Statement statement) {

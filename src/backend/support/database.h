@@ -5,6 +5,7 @@
 #include <SQLiteCpp/VariadicBind.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "backend/support/files.h"
 
@@ -14,7 +15,11 @@ namespace lunora::backend {
 /// bound as a parameter.
 class Database {
  public:
-  /// Opens the file, making it and its tables when they are missing.
+  /// The files that SQLite keeps beside the database while it is open, which belong with it.
+  static constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
+
+  /// Opens the file, making it and its tables when they are missing. Throws DamagedFile when it is
+  /// not a database, or a damaged one.
   explicit Database(const std::filesystem::path& file);
 
   /// Runs a statement that changes rows, and gives how many it changed.

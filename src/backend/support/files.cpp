@@ -1,6 +1,7 @@
 #include "backend/support/files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -9,9 +10,28 @@
 namespace lunora::backend {
 
 Json ReadJsonFile(const std::filesystem::path& path) {
-  Json json = Json::parse(std::ifstream(path), nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) throw std::runtime_error("cannot read " + path.string());
+  std::ifstream file(path);
+  if (!file) throw std::runtime_error("cannot read " + path.string());
+  Json json = Json::parse(file, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) throw DamagedFile(path.string() + " is not JSON");
   return json;
+}
+
+std::filesystem::path SetAside(const std::filesystem::path& file, std::int64_t now,
+                               std::span<const std::string_view> companions) {
+  const std::string stem = fmt::format("{}.damaged-{}", file.string(), now);
+  std::filesystem::path aside = stem;
+  // Two damages in one second keep both.
+  for (int copy = 2; std::filesystem::exists(aside); ++copy)
+    aside = fmt::format("{}-{}", stem, copy);
+  std::filesystem::rename(file, aside);
+  for (const std::string_view companion : companions) {
+    const std::filesystem::path beside = file.string() + std::string(companion);
+    if (std::filesystem::exists(beside)) {
+      std::filesystem::rename(beside, aside.string() + std::string(companion));
+    }
+  }
+  return aside;
 }
 
 void MakePrivateFolder(const std::filesystem::path& path) {
