@@ -1,6 +1,8 @@
 #include "platform/desktop/analytics_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
@@ -22,9 +24,12 @@ void AnalyticsFile::LogEvent(std::string_view name,
   if (exists(file_) && file_size(file_) + line.size() > largestSize_) {
     std::filesystem::rename(file_, file_.string() + ".old");
   }
-  if (!(std::ofstream(file_, std::ios::app) << line << std::flush)) {
-    throw std::runtime_error("cannot write " + file_.string());
-  }
+  // What the player did is for the player alone, like everything in the data folder.
+  const int file =
+      open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const bool written = file >= 0 && write(file, line.data(), line.size()) == std::ssize(line);
+  if (file >= 0) close(file);
+  if (!written) throw std::runtime_error("cannot write " + file_.string());
 }
 
 }  // namespace lunora::platform

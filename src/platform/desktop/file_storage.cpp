@@ -1,6 +1,7 @@
 #include "platform/desktop/file_storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -39,10 +40,35 @@ class Descriptor {
   int fd_;
 };
 
+/// Takes from the group and others whatever they may do with `path`. What a link points at lies
+/// elsewhere, and is left alone.
+void MakePrivate(const fs::path& path) {
+  std::error_code ignored;
+  if (fs::is_symlink(path, ignored)) return;
+  fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
+                  ignored);
+}
+
+/// Makes the folder and those missing above it, for this user only.
+void MakePrivateFolders(const fs::path& folder) {
+  if (fs::exists(folder)) return;
+  MakePrivateFolders(folder.parent_path());
+  if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+    throw std::system_error(errno, std::generic_category(), folder.string());
+  }
+}
+
 }  // namespace
 
 FileStorage::FileStorage(const fs::path& dataFolder) : dataFolder_(fs::absolute(dataFolder)) {
-  if (fs::create_directories(dataFolder_)) fs::permissions(dataFolder_, fs::perms::owner_all);
+  MakePrivateFolders(dataFolder_);
+  // The folder is the player's alone, whoever made it, and so is what an older game left in it.
+  MakePrivate(dataFolder_);
+  std::error_code ignored;
+  for (auto entry = fs::recursive_directory_iterator(dataFolder_, ignored);
+       entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+    MakePrivate(entry->path());
+  }
 }
 
 bool FileStorage::Exists(const fs::path& file) const {
@@ -63,7 +89,7 @@ std::optional<std::string> FileStorage::Read(const fs::path& file) const {
 bool FileStorage::Write(const fs::path& file, std::string_view content) {
   const fs::path draft = file.string() + ".new";
   try {
-    fs::create_directories(file.parent_path());
+    MakePrivateFolders(file.parent_path());
     const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
     out.Write(content);
     out.Sync();

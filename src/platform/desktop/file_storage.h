@@ -7,7 +7,7 @@ namespace lunora::platform {
 /// Files on a POSIX file system.
 class FileStorage : public Storage {
  public:
-  /// Makes `dataFolder` if need be, and throws if it cannot.
+  /// Makes `dataFolder` if need be, and throws if it cannot. It and all in it become private.
   explicit FileStorage(const std::filesystem::path& dataFolder);
 
   const std::filesystem::path& DataFolder() const override { return dataFolder_; }
