@@ -24,8 +24,9 @@ Json RoomsOf(const Call& call) {
 /// chapter.
 Json CreateRoom(const Call& call) {
   const int chapterId = call.Body().Int("chapterId");
-  if (chapterId >= limits::kChapters)
+  if (chapterId >= limits::kChapters) {
     throw ApiError(Status::BadRequest, "There is no such chapter");
+  }
   if (chapterId != std::ssize(RoomsOf(call))) {
     throw ApiError(Status::Conflict, "Rooms are opened in order");
   }

@@ -22,8 +22,9 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::int64_t n
   const std::string stem = fmt::format("{}.damaged-{}", file.string(), now);
   std::filesystem::path aside = stem;
   // Two damages in one second keep both.
-  for (int copy = 2; std::filesystem::exists(aside); ++copy)
+  for (int copy = 2; std::filesystem::exists(aside); ++copy) {
     aside = fmt::format("{}-{}", stem, copy);
+  }
   std::filesystem::rename(file, aside);
   for (const std::string_view companion : companions) {
     const std::filesystem::path beside = file.string() + std::string(companion);
