@@ -21,9 +21,18 @@ Api::Api(std::filesystem::path data, Configuration configuration, Clock clock, b
       startAfresh_(startAfresh),
       keys_(Recover(data_ / "signing-keys.json", {},
                     [this] { return LoadSigningKeys(data_ / "signing-keys.json"); })) {
-  // Damage is found now, and not by the first player who logs in.
+  // Damage is found now, and not by the first player who logs in. Anything else, such as a full
+  // disk, may pass: it says nothing of the file, and the first request tries again.
   for (const Environment& environment : kEnvironments) {
-    if (std::filesystem::exists(FileOf(data_, environment))) DatabaseOf(environment);
+    if (!std::filesystem::exists(FileOf(data_, environment))) continue;
+    try {
+      DatabaseOf(environment);
+    } catch (const SQLite::Exception& error) {
+      std::fputs(fmt::format("back-end: {} waits for its first request: {}\n",
+                             FileOf(data_, environment).string(), error.what())
+                     .c_str(),
+                 stderr);
+    }
   }
 }
 
