@@ -51,15 +51,19 @@ void Square::DestroyBlock(const Hit& hit) {
   LevelManager::THIS().turn->WaitFor(StartRoutine(IEDamage(hit)));
 }
 
+void Square::HitObstacle(Hit hit) {
+  if (!TakesObstacleHits()) return;
+  hit.atObstacle = true;
+  DestroyBlock(hit);
+}
+
 Routine Square::IEDamage(Hit hit) {
   if (const float travel = hit.TravelTime(Object().WorldPosition()); travel > 0) {
     co_await Seconds(travel);
   }
-  if (!IsHaveDestroybleObstacle()) {
+  if (!hit.atObstacle && !IsHaveDestroybleObstacle()) {
     const Grid<Ref<Square>>& squares = LevelManager::THIS().board.squaresArray;
-    for (const GridPos side : squares.GetAllNeighbors(pos)) {
-      if (squares[side]->IsHaveDestroybleObstacle()) squares[side]->DestroyBlock();
-    }
+    for (const GridPos side : squares.GetAllNeighbors(pos)) squares[side]->HitObstacle();
   }
   if (!block.empty()) BreakTopLayer(hit.magnet);
   RestartFallingPause();
@@ -75,8 +79,12 @@ void Square::BreakTopLayer(Ref<GameObject> magnet) {
     if (type == SquareTypes::THRIVING) level.turn->thrivingBlockDestroyed = true;
     PlayWithPulse(Sound::woodBlockDestroy);
   }
-  // A far blast may open the cell after the last piece it hit has fallen.
-  if (IsHaveDestroybleObstacle()) level.turn->KeepFalling();
+  if (IsHaveDestroybleObstacle()) {
+    // The other hits of the same round were meant for the obstacle just as much as this one.
+    uncovered = true;
+    // A far blast may open the cell after the last piece it hit has fallen.
+    level.turn->KeepFalling();
+  }
   BreakLayer(layer, type);
   block.pop_back();
   type = block.empty() ? SquareTypes::EMPTY : SquareTypes::BLOCK;

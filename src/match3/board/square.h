@@ -26,6 +26,9 @@ struct Hit {
   bool isPlane = false;
   /// The piece goes into a new special, and makes no burst of its own.
   bool merging = false;
+  /// Aimed at a crate or jam, from a match beside it or a blast over it. Such a hit never passes
+  /// on to the cells beside.
+  bool atObstacle = false;
   float delay = 0;
 
   /// How long a blast takes to reach the world point `at`.
@@ -44,12 +47,17 @@ class Square : public Component {
   std::vector<Ref<GameObject>> block;
   /// Keeps pieces out of a cell that was just hit, until the cascade's round is over.
   bool isPausedFalling = false;
+  /// Its crate or jam broke in this round of the cascade. Until the round is over, the hits still
+  /// aimed at that obstacle fall on the layers that it covered.
+  bool uncovered = false;
   bool isPlaneTargeted = false;
 
   bool IsNone() const { return type == SquareTypes::NONE; }
   bool CanGoInto() const { return HoldsPieces(type) && !isPausedFalling; }
   bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
   bool IsHaveDestroybleObstacle() const { return IsDestroyableObstacle(type); }
+  /// Whether a match beside the cell or a blast over it strikes it.
+  bool TakesObstacleHits() const { return IsHaveDestroybleObstacle() || uncovered; }
 
   /// Lays a block layer or an obstacle on the cell. `DOUBLEBLOCK` is the upper of two layers.
   void AddLayer(SquareTypes kind);
@@ -59,6 +67,8 @@ class Square : public Component {
 
   /// Breaks the top layer, and the obstacles beside the cell.
   void DestroyBlock(const Hit& hit = {});
+  /// Strikes the cell's crate or jam, or the layers that it covered in this round; else nothing.
+  void HitObstacle(Hit hit = {});
   void RestartFallingPause();
 
   /// Sways the cell's piece away from `centre`, a position on the board, and back.

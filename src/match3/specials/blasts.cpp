@@ -26,9 +26,7 @@ TurnLoop& Turn() {
 }
 
 void HitObstacles(const GridPositions& area, const Hit& hit = {}) {
-  for (const GridPos pos : area) {
-    if (Squares()[pos]->IsHaveDestroybleObstacle()) Squares()[pos]->DestroyBlock(hit);
-  }
+  for (const GridPos pos : area) Squares()[pos]->HitObstacle(hit);
 }
 
 void Clear(const GridPositions& area, const Hit& hit = {}) {

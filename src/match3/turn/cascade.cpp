@@ -140,6 +140,7 @@ bool TurnLoop::EndFallingPauses() {
   bool wasPaused = false;
   for (const Ref<Square>& square : LevelManager::THIS().board.squaresArray) {
     wasPaused |= std::exchange(square->isPausedFalling, false);
+    square->uncovered = false;
   }
   return wasPaused;
 }

@@ -67,7 +67,8 @@ class TurnLoop : public Component {
   bool DropAndRefill();
   /// Has the next round take the ingredients that are at the bottom of their columns.
   void CheckIngredient();
-  /// Tells whether any cell was paused.
+  /// Ends the round's falling pauses, and its uncovering of cells. Tells whether any cell was
+  /// paused.
   bool EndFallingPauses();
 
   bool dragBlocked_ = false;
