@@ -26,8 +26,9 @@ Json Growth(int chapterId, const Json& userId = "") {
 TEST_F(Players, ANewDeviceGetsTheFirstRoomAndTheStartingItems) {
   const Player first = LogIn("a");
   EXPECT_EQ(first.tokens.value("isNew", false), true);
-  EXPECT_FALSE(LogIn("a").tokens.contains("isNew")) << "only the login that made the player";
   const Json record = first.Record();
+  // A later login replaces the first one's tokens, so the record is read before it.
+  EXPECT_FALSE(LogIn("a").tokens.contains("isNew")) << "only the login that made the player";
   EXPECT_EQ(record["level"], 1);
   ASSERT_EQ(record["rooms"].size(), 1u);
   EXPECT_EQ(record["rooms"][0], (Json{{"userId", record["userId"]},
