@@ -2,6 +2,7 @@
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
+#include "home/edit/adjust_panel.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
 #include "journeys/journey.h"
@@ -79,7 +80,7 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToABedInTheRoomAndThenLetsGo) {
   expectOnly(TaskBuyStuff, "confirmBtn");
   expectOnly(TaskReconstruct, "buttonPopupInventory");
   expectOnly(TaskReconstruct, "cottage.bed");
-  FollowTo(TaskReconstruct, "RemoveAdjustFurn");
+  FollowTo(TaskReconstruct, "CopyAdjustFurn");
   Run("wait 1\nkey Escape");
   EXPECT_FALSE(CameraGivesWay());
   FollowUntil(IsOver);
@@ -144,6 +145,23 @@ TEST_F(Tutorial, TheButtonOfAnEarlierStepEndsNoLaterOne) {
   menu.buttonPopupInventory->onClick();
   Run("wait 0.5");
   EXPECT_EQ(Step(), TaskReconstructFinish);
+}
+
+TEST_F(Tutorial, TheBedInHandLeavesItOnlyToBePlaced) {
+  FollowUntil([] { return Step() == TaskReconstruct && FindTappable("CopyAdjustFurn"); });
+  home::MenuManager& menu = *home::MenuManager::Instance();
+  const GameObject& panel = *menu.uiAdjutsFurn->adjustFurnBG;
+  for (const char* name : {"RemoveAdjustFurn", "CancelAdjustFurn"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(FindTappable(name));
+    // Refused also when the press comes by another way than a finger.
+    panel.FindChild(name)->Get<Button>()->onClick();
+    Run("key Escape\nwait 1");
+    EXPECT_TRUE(menu.IsOnAdjustMode());
+    EXPECT_EQ(Step(), TaskReconstruct);
+  }
+  FollowUntil(IsOver);
+  ExpectBedInRoom();
 }
 
 TEST_F(Tutorial, TheLeastThatTheFirstLevelPaysBuysTheBed) {

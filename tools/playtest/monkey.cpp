@@ -46,7 +46,7 @@ bool IsBoardInPlay() {
 
 /// Whether a piece of furniture is being moved, and cannot be put down where it is.
 bool IsCarryingAMisfit() {
-  return FindTappable("RemoveAdjustFurn") && !FindTappable("buttonConfirmAdjustFurn");
+  return FindTappable("CopyAdjustFurn") && !FindTappable("buttonConfirmAdjustFurn");
 }
 
 bool IsOnTutorial() {

@@ -45,7 +45,7 @@ void ObeyTutorial(Driver& driver) {
     if (FindTappable(button)) return driver.Tap(button);
   }
   const Vec2 screen = Screen::Size();
-  if (!FindTappable("RemoveAdjustFurn")) return driver.Tap(screen * kBesideEverything);
+  if (!FindTappable("CopyAdjustFurn")) return driver.Tap(screen * kBesideEverything);
   driver.Drag(screen * kBackCorner, screen * kMiddleOfTheFloor, kDragSeconds);
 }
 

@@ -105,6 +105,9 @@ void MenuManager::SaveAsItStood(UserDataOOP& saved) const {
 }
 
 void MenuManager::RemoveAdjustFurn() {
+  // The tutorial's placing ends only with the piece in the room, so storing it is refused as
+  // cancelling is.
+  if (BasicTutorialManager::Instance()->isOnTutorial) return;
   if (adjusted_) {
     Report(online::EVENT_TRACKING::store_furniture, *adjusted_);
     adjusted_->isPlaced = false;

@@ -42,17 +42,18 @@ PlacingGuide& PlacingGuide::Create(GameObject& canvas, home::AdjustPanel& panel)
 void PlacingGuide::OnEnable() {
   dragBeganAt_ = Time::Now();
   draggingHand_->opacity = 0;
-  AllowCancel(false);
+  AllowPuttingAway(false);
 }
 
 void PlacingGuide::OnDisable() {
-  AllowCancel(true);
+  AllowPuttingAway(true);
 }
 
-// Cancelling does nothing during the tutorial, and its button should say so.
-void PlacingGuide::AllowCancel(bool allowed) {
+// Cancelling and storing do nothing during the tutorial, and their buttons should say so.
+void PlacingGuide::AllowPuttingAway(bool allowed) {
   if (!panel_) return;
-  panel_->adjustFurnBG->FindChild("CancelAdjustFurn")->Get<Button>()->interactable = allowed;
+  for (const char* name : {"CancelAdjustFurn", "RemoveAdjustFurn"})
+    panel_->adjustFurnBG->FindChild(name)->Get<Button>()->interactable = allowed;
 }
 
 void PlacingGuide::Update() {

@@ -21,7 +21,7 @@ class PlacingGuide : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void AllowCancel(bool allowed);
+  void AllowPuttingAway(bool allowed);
 
   Ref<home::AdjustPanel> panel_;
   Ref<GameObject> draggingHand_;
