@@ -11,7 +11,6 @@
 #include "meta/templates.h"
 #include "online/login/login_manager.h"
 #include "tutorial/flow/main_tutorial_controller.h"
-#include "tutorial/flow/way_home.h"
 #include "tutorial/templates.h"
 
 namespace lunora::app {
@@ -30,10 +29,7 @@ void RegisterContent() {
     home::BuildMainScene(scene);
     tutorial::AddMainTutorial(scene);
   });
-  RegisterScene(SceneName::game, [](GameObject& scene) {
-    match3::BuildGameScene(scene);
-    tutorial::AddWayHome(scene);
-  });
+  RegisterScene(SceneName::game, match3::BuildGameScene);
 
   RegisterFoundationTemplates();
   meta::RegisterMetaTemplates();

@@ -74,7 +74,6 @@ TEST_F(Tutorial, LeadsFromTheWelcomeToABedInTheRoomAndThenLetsGo) {
   };
   expectOnly(PreGamePlay, "playMatch3Btn");
   FollowUntil([] { return Step() == WinFirstGame && IsPopupOpen("PopupPrePlay"); });
-  expectOnly(WinFirstGame, "closeButton");
   expectOnly(TaskBuyStuff, "shopBtn");
   expectOnly(TaskBuyStuff, "cottage.bed");
   expectOnly(TaskBuyStuff, "confirmBtn");
@@ -134,6 +133,15 @@ TEST_F(Tutorial, LosingTheLastLifeOnTheFirstLevelStillLeadsToTheEnd) {
   ASSERT_EQ(Run("play")["won"], false);
   FollowTo(PreGamePlay, "playMatch3Btn");
   EXPECT_EQ(Record().lives, 0);
+  FollowUntil(IsOver);
+  ExpectBedInRoom();
+}
+
+TEST_F(Tutorial, PlayingTheNextLevelAtOnceStillLeadsToTheEnd) {
+  FollowUntil([] { return Step() == WinFirstGame && IsPopupOpen("PopupPrePlay"); });
+  Run("until playButton\ntap playButton\nuntil Playing");
+  EXPECT_EQ(State("/level/number"), 2);
+  Run("play");
   FollowUntil(IsOver);
   ExpectBedInRoom();
 }

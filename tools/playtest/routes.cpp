@@ -38,9 +38,11 @@ void GoHome(Driver& driver) {
 
 void ObeyTutorial(Driver& driver) {
   if (BoardTakesMoves() && !FindTappable("Play")) return void(PlayLevel(driver));
+  // The tutorial hides the close of the first level's popup, and goes on at home after the win: so
+  // the next level's popup is closed rather than played.
   for (const char* button :
-       {"loginGuestButton", "Play", "QuitGame", "yesButton", "refillLiveButton", "playButton",
-        "closeButton", "playMatch3Btn", "shopBtn", "cottage.bed", "confirmBtn",
+       {"loginGuestButton", "Play", "QuitGame", "yesButton", "refillLiveButton", "closeButton",
+        "playButton", "playMatch3Btn", "shopBtn", "cottage.bed", "confirmBtn",
         "buttonPopupInventory", "buttonConfirmAdjustFurn"}) {
     if (FindTappable(button)) return driver.Tap(button);
   }
