@@ -1,5 +1,6 @@
 #include "playtest/tour/tour.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "playtest/temporary_folder.h"
@@ -19,6 +20,22 @@ TEST_P(Tour, ReachesItsEndAndFindsNothingTooSmall) {
 
 INSTANTIATE_TEST_SUITE_P(Legs, Tour, testing::ValuesIn(TourLegs()),
                          [](const auto& leg) { return std::string(leg.param); });
+
+// The tutorial's talk finds its own place beside what it explains, which differs with the shape.
+using TutorialTour = testing::TestWithParam<glm::ivec2>;
+
+TEST_P(TutorialTour, CoversNothingAtAnyShape) {
+  const TemporaryFolder folder;
+  const Json report = WalkLeg("tutorial", {.size = GetParam()}, folder.Path());
+  ASSERT_TRUE(report["ok"]) << report;
+  EXPECT_THAT(report["flaws"], testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialTour,
+                         testing::Values(glm::ivec2(256, 192), glm::ivec2(420, 180)),
+                         [](const auto& shape) {
+                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 }  // namespace
 }  // namespace lunora::playtest

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/service.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "playtest/screen_probe.h"
+#include "playtest/tour/covered_text.h"
 
 namespace lunora::playtest {
 namespace {
@@ -45,6 +47,7 @@ std::vector<std::string> LegibilityFlaws() {
       flaws.push_back(fmt::format("{} is {:.0f} x {:.0f}", control->Object().name, size.x, size.y));
     }
   }
+  std::ranges::move(CoveredTexts(), std::back_inserter(flaws));
   return flaws;
 }
 
