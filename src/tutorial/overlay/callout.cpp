@@ -1,25 +1,67 @@
 #include "tutorial/overlay/callout.h"
 
 #include <algorithm>
+#include <array>
+#include <numbers>
 
+#include "engine/core/service.h"
 #include "engine/motion/tween.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "foundation/kit/kit.h"
+#include "tutorial/overlay/callout_spot.h"
 #include "tutorial/overlay/next_marker.h"
 #include "tutorial/overlay/orders.h"
 
 namespace lunora::tutorial {
 namespace {
 
-constexpr Vec2 kPlateSize{1060, 200};
+constexpr float kWideWidth = 1060;
+constexpr float kWideHeight = 200;
+constexpr float kNarrowWidth = 480;
 /// What the note that asks for a tap adds to the plate's height.
 constexpr float kNextHeight = 40;
 constexpr float kScreenMargin = 30;
-/// The gap between the target and the plate, which the arrow bobs in.
-constexpr float kGap = 150;
 constexpr float kBob = 12;
 constexpr float kPopFrom = 0.85f;
 constexpr float kPopSeconds = 0.3f;
+constexpr float kTextSize = 44;
+
+// Lunoria looks out of a window at the plate's left. In the wide plate she stands in it, beside
+// the text; in the narrow one she looks over its upper edge, above the text.
+constexpr Vec2 kPortraitSize{200, 290};
+constexpr float kPortraitLeft = 112;
+constexpr float kWidePortraitBottom = 12;
+constexpr float kNarrowPortraitBottom = -140;
+constexpr Insets kWideText{223, 21, 47, 29};
+constexpr Insets kNarrowText{40, 150, 40, 30};
+
+Place PortraitPlace(bool wide) {
+  const Vec2 anchor = wide ? Anchor::BottomLeft : Anchor::TopLeft;
+  return {{kPortraitLeft, wide ? kWidePortraitBottom : kNarrowPortraitBottom},
+          kPortraitSize,
+          anchor,
+          anchor,
+          Anchor::Bottom};
+}
+
+/// The window's rectangle about the middle of a plate of `size`.
+Rect PortraitRect(bool wide, Vec2 size) {
+  const Vec2 corner{-size.x / 2 + kPortraitLeft,
+                    wide ? -size.y / 2 + kWidePortraitBottom : size.y / 2 + kNarrowPortraitBottom};
+  return {corner - Vec2(kPortraitSize.x / 2, 0),
+          corner + Vec2(kPortraitSize.x / 2, kPortraitSize.y)};
+}
+
+/// Where the letters of `label` are on the screen.
+Rect LettersOf(const Label& label) {
+  const Rect rect = label.Object().LocalRect();
+  const Vec2 size = glm::min(label.TextSize(), rect.Size());
+  const Vec2 corner = rect.min + (rect.Size() - size) * label.style.align;
+  return label.Object().LocalToScreen().Bounds({corner, corner + size});
+}
 
 }  // namespace
 
@@ -29,15 +71,13 @@ Callout& Callout::Create(GameObject& parent) {
   auto& callout = object.Add<Callout>();
 
   GameObject& plate =
-      Kit::Picture(object, "plate", "Tutorial/plate", {.size = kPlateSize}).Object();
+      Kit::Picture(object, "plate", "Tutorial/plate", {.size = {kWideWidth, kWideHeight}}).Object();
   callout.plate_ = plate;
-  GameObject& window = plate.AddChild(
-      "portrait", {{112, 12}, {200, 290}, Anchor::BottomLeft, Anchor::BottomLeft, Anchor::Bottom});
-  window.Add<RectMask>();
-  Kit::Picture(window, "lunora", "Heroine/lunoria", Place::At({0, -44}, {276, 372}));
-  callout.text_ =
-      Kit::Text(plate, "dialogueText", "", Place::Pinned(Anchor::Top, {88, -96}, {790, 150}),
-                Lettering::Outlined(44).Wrapped());
+  callout.portrait_ = plate.AddChild("portrait", PortraitPlace(/*wide=*/true));
+  callout.portrait_->Add<RectMask>();
+  Kit::Picture(*callout.portrait_, "lunora", "Heroine/lunoria", Place::At({0, -44}, {276, 372}));
+  callout.text_ = Kit::Text(plate, "dialogueText", "", Place::Fill(kWideText),
+                            Lettering::Outlined(kTextSize).Wrapped());
   callout.next_ = AddNextMarker(plate, Place::Pinned(Anchor::BottomRight, {-240, 50}, {300, 44}),
                                 Lettering::Ink(32).Colored(Palette::Cream).Aligned(Anchor::Right));
 
@@ -49,32 +89,75 @@ Callout& Callout::Create(GameObject& parent) {
   return callout;
 }
 
-void Callout::Show(std::string line, GameObject* target, bool leadsOn) {
+void Callout::Show(std::string line, GameObject* target, GameObject& popup, bool leadsOn) {
   Object().SetActive(true);
   target_ = target;
+  popup_ = popup;
   text_->text = std::move(line);
   next_->SetActive(leadsOn);
   arrowTutorial->SetActive(target != nullptr);
 
-  plate_->position = Vec2(0);
-  plate_->size.y = kPlateSize.y + (leadsOn ? kNextHeight : 0);
   plate_->scale = Vec2(kPopFrom);
   Tweens::Cancel(*plate_);
   Tweens::Scale(*plate_, 1, kPopSeconds).With(Ease::OutBack);
-  LateUpdate();
+  Settle();
 }
 
+// The popup may still be settling, or a list scroll under the target.
 void Callout::LateUpdate() {
-  if (!target_) return;
-  const Rect target = Object().LocalToScreen().Inverse().Bounds(target_->ScreenRect());
-  const bool below = target.Centre().y > 0;
-  const Vec2 edge = target.At(below ? Anchor::Bottom : Anchor::Top);
-  const Vec2 away{0, below ? -1 : 1};
-  arrowTutorial->position = edge + away * (kGap / 2);
-  arrowTutorial->scale.y = away.y;
+  const GameObject* about = target_ ? target_.Get() : popup_.Get();
+  if (!about) return;
+  if (about->ScreenRect() != settledFor_ || Object().ScreenRect() != settledIn_) Settle();
+}
 
-  const Vec2 reach = (Object().Size() - plate_->size) / 2.f - kScreenMargin;
-  plate_->position = glm::clamp(edge + away * (kGap + plate_->size.y / 2), -reach, reach);
+void Callout::Settle() {
+  const GameObject* about = target_ ? target_.Get() : popup_.Get();
+  if (!about) return;
+  settledFor_ = about->ScreenRect();
+  settledIn_ = Object().ScreenRect();
+
+  const float next = next_->IsActiveSelf() ? kNextHeight : 0;
+  const Vec2 wide{kWideWidth, kWideHeight + next};
+  // The narrow plate grows with its text, which it wraps more often.
+  const float textWidth = kNarrowWidth - kNarrowText.left - kNarrowText.right;
+  const float textHeight = LayOutText(ParseRichText(text_->text, kTextSize), text_->style,
+                                      {textWidth, 0}, Service<Typeface>())
+                               .size.y;
+  const Vec2 narrow{kNarrowWidth, kNarrowText.top + textHeight + kNarrowText.bottom + next};
+  const std::array shapes{CalloutShape{wide, PortraitRect(true, wide)},
+                          CalloutShape{narrow, PortraitRect(false, narrow)}};
+
+  const Rect screen = Rect::Around(Vec2(0), Object().Size() - 2 * kScreenMargin);
+  const CalloutSpot spot = FindCalloutSpot(shapes, InOwn(settledFor_), KeepClear(), screen);
+  const bool isWide = spot.shape == 0;
+  plate_->position = spot.centre;
+  plate_->size = shapes[spot.shape].plate;
+  portrait_->SetPlace(PortraitPlace(isWide));
+  Insets text = isWide ? kWideText : kNarrowText;
+  text.bottom += next;
+  text_->Object().SetPlace(Place::Fill(text));
+
+  arrowTutorial->position = spot.arrow;
+  // The picture points down.
+  arrowTutorial->rotation =
+      std::atan2(spot.pointing.x, -spot.pointing.y) * 180 / std::numbers::pi_v<float>;
+}
+
+std::vector<Rect> Callout::KeepClear() const {
+  // Nor what it explains, not even where that is a picture.
+  std::vector<Rect> clear;
+  if (target_) clear.push_back(InOwn(target_->ScreenRect()));
+  popup_->Walk(Include::Active, [&](const GameObject& object) {
+    const auto* label = object.Get<Label>();
+    if (label && !label->text.empty()) clear.push_back(InOwn(LettersOf(*label)));
+    if (object.Get<Button>()) clear.push_back(InOwn(object.ScreenRect()));
+    return true;
+  });
+  return clear;
+}
+
+Rect Callout::InOwn(const Rect& screen) const {
+  return Object().LocalToScreen().Inverse().Bounds(screen);
 }
 
 }  // namespace lunora::tutorial

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/math/rect.h"
 #include "engine/ui/label.h"
 
 namespace lunora::tutorial {
 
-/// A line of text with an arrow to the thing that it explains. It keeps clear of that thing, on the
-/// side that has more room, and within the screen.
+/// A line of text with an arrow to the thing that it explains. It stands as near to that thing as
+/// it can while it covers none of the texts and controls of the popup that it is about, wide where
+/// there is room above or below, narrow beside.
 class Callout : public Component {
  public:
   /// `parent` covers the screen.
@@ -15,16 +17,26 @@ class Callout : public Component {
 
   Ref<GameObject> arrowTutorial;
 
-  /// Shows `line`, and asks for a tap if one `leadsOn`. Without a `target` there is no arrow.
-  void Show(std::string line, GameObject* target, bool leadsOn);
+  /// Shows `line` about `popup`, and asks for a tap if one `leadsOn`. Without a `target` in the
+  /// popup there is no arrow.
+  void Show(std::string line, GameObject* target, GameObject& popup, bool leadsOn);
 
  private:
   void LateUpdate() override;
+  /// Finds its place for where things are now.
+  void Settle();
+  /// What it must not cover, in its own coordinates.
+  std::vector<Rect> KeepClear() const;
+  Rect InOwn(const Rect& screen) const;
 
   Ref<GameObject> plate_;
+  Ref<GameObject> portrait_;
   Ref<Label> text_;
   Ref<GameObject> next_;
   Ref<GameObject> target_;
+  Ref<GameObject> popup_;
+  /// The screen rectangles that its place was found for.
+  Rect settledFor_, settledIn_;
 };
 
 }  // namespace lunora::tutorial

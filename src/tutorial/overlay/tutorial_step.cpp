@@ -120,7 +120,7 @@ void TutorialStep::SetHighlightDialogList() {
   const std::size_t i = dialogIndex_++;
   const bool highlights = listIsHighlight_[i] && i < listHighlight_.size();
   GameObject* part = highlights ? listHighlight_[i].Get() : nullptr;
-  callout->Show(listDialog_[i], part, HasLinesLeft());
+  callout->Show(listDialog_[i], part, tutorialPopup_->Object(), HasLinesLeft());
 
   if (part && !fogBG->IsActiveSelf()) {
     fogBG->opacity = 0;
