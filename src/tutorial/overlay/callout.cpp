@@ -1,7 +1,7 @@
 #include "tutorial/overlay/callout.h"
 
-#include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "engine/core/service.h"
