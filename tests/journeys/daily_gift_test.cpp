@@ -91,5 +91,58 @@ TEST_F(DailyGiftOnASlowLine, OneClaimIsInFlightAtATime) {
   EXPECT_EQ(State("/record/gold"), 100);
 }
 
+/// How the answer to a claim that the back-end counted goes astray.
+class DailyGiftWithItsAnswerLost : public OnlineJourney,
+                                   public testing::WithParamInterface<Fault::Kind> {};
+
+TEST_P(DailyGiftWithItsAnswerLost, IsPaidOnceAsTheCalendarShowsItCounted) {
+  constexpr char kClaim[] = "daily-login/update";
+  Run("until loginGuestButton\ntap loginGuestButton\nuntil dailyBox1");
+  network.Break(kClaim, {.kind = GetParam(), .times = 1});
+  Run("tap dailyBox1");
+  // A stalled answer takes the game's whole patience.
+  Settle();
+  Run("until OnPointerClick\ntap OnPointerClick\nuntil closeButton");
+  EXPECT_EQ(State("/record/gold"), 100);
+  EXPECT_THAT(State("/buttons"), ElementsAre("closeButton"));
+
+  network.Heal();
+  Restart();
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 100);
+  EXPECT_THAT(State("/popups"), testing::IsEmpty());
+  EXPECT_EQ(network.Seen(kClaim).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DailyGiftWithItsAnswerLost,
+                         testing::Values(Fault::Kind::Lose, Fault::Kind::Stall));
+
+/// A claim that is still out when the game is killed: one that never arrives, or one that the
+/// back-end counts.
+class DailyGiftOutlivingTheGame : public OnlineJourney,
+                                  public testing::WithParamInterface<Fault::Kind> {};
+
+TEST_P(DailyGiftOutlivingTheGame, IsPaidOnceIfItWasCounted) {
+  const bool counted = GetParam() == Fault::Kind::Stall;
+  Run("until loginGuestButton\ntap loginGuestButton\nuntil dailyBox1");
+  network.Break("daily-login/update", {.kind = GetParam()});
+  Run("tap dailyBox1\nwait 0.5\nkill");
+  network.Heal();
+
+  Run("launch\nuntil loginGuestButton\ntap loginGuestButton\nuntil Main\nwait 3");
+  EXPECT_EQ(State("/record/gold"), counted ? 100 : 0);
+  if (counted) {
+    EXPECT_THAT(State("/popups"), ElementsAre("PopupRewardReceiving"));
+  } else {
+    Run("until dailyBox1\ntap dailyBox1\nuntil OnPointerClick");
+  }
+  Restart();
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DailyGiftOutlivingTheGame,
+                         testing::Values(Fault::Kind::Silence, Fault::Kind::Stall));
+
 }  // namespace
 }  // namespace lunora::playtest

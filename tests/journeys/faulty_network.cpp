@@ -57,8 +57,25 @@ void FaultyNetwork::Forget() {
   seen_.clear();
 }
 
+namespace {
+
+/// The endpoint of a request, by its path below the environment's base.
+std::string EndpointOf(const httplib::Request& request) {
+  constexpr std::string_view kBase = "lunora-home/";
+  return request.path.substr(request.path.find(kBase) + kBase.size());
+}
+
+void Cut(httplib::Response& response) {
+  // A body would be sent in the provider's place.
+  response.body.clear();
+  response.set_content_provider(1, "application/json", [](auto, auto, auto&) { return false; });
+}
+
+}  // namespace
+
 void FaultyNetwork::Relay(const httplib::Request& request, httplib::Response& response) {
-  if (Spoil(request, response)) return;
+  const std::optional<Fault> fault = Strike(request);
+  if (fault && Spoil(request, *fault, response)) return;
   httplib::Client backend(backendOrigin_);
   backend.set_tcp_nodelay(true);
   httplib::Headers headers;
@@ -70,33 +87,55 @@ void FaultyNetwork::Relay(const httplib::Request& request, httplib::Response& re
           ? backend.Get(request.target, headers)
           : backend.Post(request.target, headers, request.body, "application/json");
   response.status = reply ? reply->status : 502;
-  if (!reply) return;
-  const std::scoped_lock lock(mutex_);
-  response.set_content(rewrite_ ? rewrite_(reply->body) : reply->body, "application/json");
+  if (reply) {
+    const std::scoped_lock lock(mutex_);
+    response.set_content(rewrite_ ? rewrite_(reply->body) : reply->body, "application/json");
+  }
+  if (fault) SpoilReply(request, *fault, response);
 }
 
-bool FaultyNetwork::Spoil(const httplib::Request& request, httplib::Response& response) {
-  constexpr std::string_view kBase = "lunora-home/";
-  const std::string endpoint = request.path.substr(request.path.find(kBase) + kBase.size());
-
-  std::unique_lock lock(mutex_);
+std::optional<Fault> FaultyNetwork::Strike(const httplib::Request& request) {
+  const std::string endpoint = EndpointOf(request);
+  const std::scoped_lock lock(mutex_);
   seen_[endpoint].push_back(request.target + " " + request.body);
   const auto found = faults_.find(endpoint);
-  if (found == faults_.end() || found->second.times == 0) return false;
+  if (found == faults_.end() || found->second.times == 0) return std::nullopt;
   --found->second.times;
+  return found->second;
+}
 
-  const Fault fault = found->second;
-  if (fault.kind == Fault::Kind::Drop) {
-    response.set_content_provider(1, "application/json", [](auto, auto, auto&) { return false; });
-    return true;
+bool FaultyNetwork::Spoil(const httplib::Request& request, const Fault& fault,
+                          httplib::Response& response) {
+  switch (fault.kind) {
+    case Fault::Kind::Drop:
+      Cut(response);
+      return true;
+    case Fault::Kind::Silence:
+      AwaitHealing(request);
+      [[fallthrough]];
+    case Fault::Kind::Answer:
+      response.status = fault.status;
+      response.set_content(fault.body, "application/json");
+      return true;
+    case Fault::Kind::Delay:
+      AwaitHealing(request);
+      return false;
+    case Fault::Kind::Lose:
+    case Fault::Kind::Stall:
+      return false;
   }
-  if (fault.kind != Fault::Kind::Answer) {
-    healed_.wait(lock, [&] { return !faults_.contains(endpoint); });
-  }
-  if (fault.kind == Fault::Kind::Delay) return false;
-  response.status = fault.status;
-  response.set_content(fault.body, "application/json");
-  return true;
+  return false;
+}
+
+void FaultyNetwork::SpoilReply(const httplib::Request& request, const Fault& fault,
+                               httplib::Response& response) {
+  if (fault.kind == Fault::Kind::Lose) Cut(response);
+  if (fault.kind == Fault::Kind::Stall) AwaitHealing(request);
+}
+
+void FaultyNetwork::AwaitHealing(const httplib::Request& request) {
+  std::unique_lock lock(mutex_);
+  healed_.wait(lock, [&] { return !faults_.contains(EndpointOf(request)); });
 }
 
 }  // namespace lunora::playtest

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,8 @@ struct Fault {
     Drop,     ///< Its connection is cut.
     Silence,  ///< It is not answered until `Heal`, and never arrives.
     Delay,    ///< It is held until `Heal`.
+    Lose,     ///< It arrives, and then its connection is cut.
+    Stall,    ///< It arrives, and its reply is held until `Heal`.
   };
 
   Kind kind = Kind::Answer;
@@ -56,8 +59,13 @@ class FaultyNetwork {
 
  private:
   void Relay(const httplib::Request& request, httplib::Response& response);
+  /// Notes the request, and gives the fault that strikes it.
+  std::optional<Fault> Strike(const httplib::Request& request);
   /// Whether the request is done with.
-  bool Spoil(const httplib::Request& request, httplib::Response& response);
+  bool Spoil(const httplib::Request& request, const Fault& fault, httplib::Response& response);
+  /// Spoils the back-end's reply.
+  void SpoilReply(const httplib::Request& request, const Fault& fault, httplib::Response& response);
+  void AwaitHealing(const httplib::Request& request);
 
   const std::string backendOrigin_;
   std::string origin_;
