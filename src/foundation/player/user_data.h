@@ -32,6 +32,20 @@ struct ExpansionAsked {
   int cost = 0;
 };
 
+/// The latest claim of a daily gift. Saved before the claim goes out, it lets a later answer, or a
+/// later look at the calendar, pay for a claim that the back-end counted while its answer was lost,
+/// and keeps any of them from paying twice.
+struct DailyClaimAsked {
+  /// The player's id.
+  std::string userId;
+  /// The calendar's day that was claimed, counted from 0.
+  int day = 0;
+  /// When the day on which it was claimed ended, as the back-end told.
+  int64_t dayEnd = 0;
+  /// Its gift is in this record.
+  bool paid = false;
+};
+
 /// A slot for one of the bonuses that can be chosen before a level.
 struct UserBonusData {
   ItemsTypes type = ItemsTypes::NONE;
@@ -133,6 +147,7 @@ struct UserDataOOP {
   /// each as the player's id, ":" and the notification's id.
   std::vector<std::string> grantedRankRewards;
   std::optional<ExpansionAsked> expansionAsked;
+  std::optional<DailyClaimAsked> dailyClaimAsked;
 
   /// The first entry of that type, or null. A screen keeps the type and asks again at each use,
   /// which stays safe when the record is replaced.

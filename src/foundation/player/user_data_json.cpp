@@ -35,6 +35,13 @@ void Fields(Is<ExpansionAsked> auto& record, auto field) {
   field("cost", record.cost);
 }
 
+void Fields(Is<DailyClaimAsked> auto& record, auto field) {
+  field("userId", record.userId);
+  field("day", record.day);
+  field("dayEnd", record.dayEnd);
+  field("paid", record.paid);
+}
+
 void Fields(Is<UserFurnitureOOP> auto& record, auto field) {
   field("id", record.id);
   field("idUserFurn", record.idUserFurn);
@@ -123,6 +130,7 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("grantedPayments", record.grantedPayments);
   field("grantedRankRewards", record.grantedRankRewards);
   field("expansionAsked", record.expansionAsked);
+  field("dailyClaimAsked", record.dailyClaimAsked);
 }
 
 /// No room's size or number, and no cell of one, comes near this. The game counts up to all three.
@@ -204,6 +212,7 @@ std::string WriteUserData(const UserDataOOP& record) {
   if (record.grantedPayments.empty()) json.erase("grantedPayments");
   if (record.grantedRankRewards.empty()) json.erase("grantedRankRewards");
   if (!record.expansionAsked) json.erase("expansionAsked");
+  if (!record.dailyClaimAsked) json.erase("dailyClaimAsked");
   // A device's name need not be valid UTF-8, and that must not cost the player the save.
   return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }

@@ -10,6 +10,7 @@
 #include "foundation/util/helper.h"
 #include "home/chapters/popup_unlock_new_chapter.h"
 #include "home/menu/menu_manager.h"
+#include "meta/daily/daily_claim.h"
 #include "meta/offers/popup_offer.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/tooltips/tooltip_controller.h"
@@ -54,6 +55,13 @@ std::vector<Action> NewsGreetings() {
   const Ref<UserDataManager> user = UserDataManager::Instance();
   const Ref<MenuManager> menu = MenuManager::Instance();
   std::vector<Action> greetings;
+  // A gift whose claim was counted while its answer was lost is paid now, and shown first.
+  if (const auto gift = meta::SettleDailyClaim()) {
+    greetings.emplace_back([contents = meta::ContentsOf(*gift)] {
+      using Popup = meta::PopupRewardReceivingManager;
+      Popup::Show(contents, Popup::Type::RECEIVE_REWARD);
+    });
+  }
   if (user->DailyLogin.isReceiveReward &&
       user->DailyLogin.timestampEndToday >= Helper::CurrentUnixSeconds()) {
     greetings.emplace_back([menu] { menu->ShowPopupDailyReward(); });

@@ -6,11 +6,10 @@
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "meta/badges/notification_manager.h"
+#include "meta/daily/daily_claim.h"
 #include "meta/daily/popup_daily_login.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "meta/reward/prize_amount.h"
-#include "online/network/network_manager.h"
-#include "online/record/server_record.h"
 
 namespace lunora::meta {
 namespace {
@@ -23,12 +22,6 @@ struct DailyClaim {
   bool inFlight = false;
 };
 
-std::vector<RewardDisplayItem> ContentsOf(const DailyRewardPack& pack) {
-  std::vector<FurnitureReward> furniture;
-  if (!pack.furnitureId.empty()) furniture.push_back({.furnitureId = pack.furnitureId, .value = 1});
-  return DisplayListOf(RewardsOf(pack), furniture, /*gold=*/0);
-}
-
 /// The same with their units, which the small pictures of the calendar need.
 std::vector<RewardDisplayItem> LabelledContentsOf(const DailyRewardPack& pack) {
   std::vector<RewardDisplayItem> items = ContentsOf(pack);
@@ -37,15 +30,6 @@ std::vector<RewardDisplayItem> LabelledContentsOf(const DailyRewardPack& pack) {
     items[i].quantity = i < rewards.size() ? PrizeAmount(rewards[i]) : "x" + items[i].quantity;
   }
   return items;
-}
-
-void Grant(const DailyRewardPack& pack) {
-  UserDataManager& player = *UserDataManager::Instance();
-  player.UserData.canSpinFree = true;
-  player.AddReward(RewardsOf(pack));
-  if (!pack.furnitureId.empty()) player.AddNewFurnitureById(pack.furnitureId, 1);
-  // The back-end has counted the claim, so the gift cannot wait for the next pause to be saved.
-  online::ServerRecord::Instance()->Save();
 }
 
 /// The reward popup brings the HUD back as it closes, though the calendar may still be open.
@@ -77,13 +61,12 @@ void DailyRewardPanel::Opening() {
   if (!dailyBox->interactable || Service<DailyClaim>().inFlight) return;
   Service<DailyClaim>().inFlight = true;
   const auto settle = [] { Service<DailyClaim>().inFlight = false; };
-  const auto accept = [settle, self = Ref(this), claimed = pack] {
+  const auto accept = [settle, self = Ref(this)] {
     settle();
-    Grant(claimed);
     NotificationManager::ReCheckAll();
     if (self) self->OnClaimed();
   };
-  online::NetworkManager::Instance()->CallAPIGetDailyLogin(accept, settle);
+  ClaimDailyGift(accept, settle);
 }
 
 void DailyRewardPanel::OnClaimed() {
