@@ -52,6 +52,9 @@ class CurlHttpClient::Call {
     if (request.method == HttpRequest::Method::Post) {
       Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
       Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+      // libcurl sends a request again by itself when a connection that it reused dies before the
+      // answer, and the server may have carried it out already: a score would go up twice.
+      Set(CURLOPT_FRESH_CONNECT, 1L);
     }
     // Asking the server whether it wants a large body would cost a round trip.
     AddHeader("Expect:");
