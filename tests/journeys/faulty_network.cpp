@@ -52,9 +52,16 @@ std::vector<std::string> FaultyNetwork::Seen(const std::string& endpoint) {
   return seen_[endpoint];
 }
 
+std::vector<std::map<std::string, std::string>> FaultyNetwork::HeadersSeen(
+    const std::string& endpoint) {
+  const std::scoped_lock lock(mutex_);
+  return headersSeen_[endpoint];
+}
+
 void FaultyNetwork::Forget() {
   const std::scoped_lock lock(mutex_);
   seen_.clear();
+  headersSeen_.clear();
 }
 
 namespace {
@@ -98,6 +105,7 @@ std::optional<Fault> FaultyNetwork::Strike(const httplib::Request& request) {
   const std::string endpoint = EndpointOf(request);
   const std::scoped_lock lock(mutex_);
   seen_[endpoint].push_back(request.target + " " + request.body);
+  headersSeen_[endpoint].emplace_back(request.headers.begin(), request.headers.end());
   const auto found = faults_.find(endpoint);
   if (found == faults_.end() || found->second.times == 0) return std::nullopt;
   --found->second.times;

@@ -55,6 +55,8 @@ class FaultyNetwork {
 
   /// The requests to an endpoint since `Forget`, each as its target and its body.
   std::vector<std::string> Seen(const std::string& endpoint);
+  /// Their headers, by name as sent.
+  std::vector<std::map<std::string, std::string>> HeadersSeen(const std::string& endpoint);
   void Forget();
 
  private:
@@ -74,6 +76,7 @@ class FaultyNetwork {
   std::map<std::string, Fault> faults_;
   std::function<std::string(std::string)> rewrite_;
   std::map<std::string, std::vector<std::string>> seen_;
+  std::map<std::string, std::vector<std::map<std::string, std::string>>> headersSeen_;
   std::unique_ptr<httplib::Server> server_;
   std::thread listener_;
 };
