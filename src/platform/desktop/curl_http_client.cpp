@@ -56,8 +56,10 @@ class CurlHttpClient::Call {
       // answer, and the server may have carried it out already: a score would go up twice.
       Set(CURLOPT_FRESH_CONNECT, 1L);
     }
-    // Asking the server whether it wants a large body would cost a round trip.
+    // Asking the server whether it wants a large body would cost a round trip. A request without
+    // an Accept of its own sends none, where libcurl would add one.
     AddHeader("Expect:");
+    AddHeader("Accept:");
     for (const auto& [name, value] : request.headers) AddHeader(fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, headers_.get());
     curl_multi_add_handle(multi_, Handle());
