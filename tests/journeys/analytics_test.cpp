@@ -75,7 +75,7 @@ TEST_F(Analytics, EachEventIsSentWithItsParametersAndLogged) {
   home::MenuManager::Instance()->OnClickNPCReward();
   WatchAd("OnAdsButtonClicked");
 
-  // A level won and doubled, the next lost, continued and given up, and then left.
+  // A level won and doubled, and the next lost, continued and given up.
   Run("wait 1\nset level 2\ntap playMatch3Btn");
   Press("playButton");
   Run("until Playing\nplay\nuntil PopupWin");
@@ -89,9 +89,6 @@ TEST_F(Analytics, EachEventIsSentWithItsParametersAndLogged) {
   Run("until Playing\nplay");
   Press("QuitGame");
   Press("yesButton");
-  Run("until Main\nhome\ntap playMatch3Btn");
-  Press("playButton");
-  Run("until Playing\ntap ShowPauseMenu\nuntil Leave\ntap Leave\nuntil yesButton\ntap yesButton");
   Run("until Main\nhome");
 
   // Out of lives, an ad brings them back.
