@@ -15,16 +15,6 @@ using testing::Pair;
 
 class Analytics : public Journey {
  protected:
-  /// Makes `level` a small open board with a goal of `hearts`.
-  void Draw(int level, const std::string& limit, int hearts) {
-    std::string file = fmt::format("MODE\nSIZE 6/6\nLIMIT {}\nCOLOR LIMIT 4", limit);
-    for (int row = 0; row < 6; ++row) file += "\n11 11 11 11 11 11";
-    Overlay(fmt::format("LevelSetting/Levels/{}.txt", level), file);
-    const Json goal{{"type", "COLLECT"}, {"icon", "heart"}, {"color", 0}, {"targetCount", hearts}};
-    Overlay(fmt::format("LevelSetting/LevelDefinitions/Level{}.json", level),
-            Json{{"targets", {goal}}}.dump());
-  }
-
   void Press(const std::string& button) {
     Run("until " + button + "\ntap " + button + "\nwait 0.5");
   }
@@ -47,8 +37,8 @@ class Analytics : public Journey {
 };
 
 TEST_F(Analytics, EachEventIsSentWithItsParametersAndLogged) {
-  Draw(2, "0/4", 1);
-  Draw(3, "0/1", 999);
+  OverlayOpenLevel(2, "0/4", 1);
+  OverlayOpenLevel(3, "0/1", 999);
   testing::internal::CaptureStderr();
   GoHome();
 

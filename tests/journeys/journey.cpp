@@ -54,6 +54,15 @@ void Journey::Overlay(const std::filesystem::path& path, std::string_view conten
   WriteFile(options.overlay / path, content);
 }
 
+void Journey::OverlayOpenLevel(int level, const std::string& limit, int hearts) const {
+  std::string file = fmt::format("MODE\nSIZE 6/6\nLIMIT {}\nCOLOR LIMIT 4", limit);
+  for (int row = 0; row < 6; ++row) file += "\n11 11 11 11 11 11";
+  Overlay(fmt::format("LevelSetting/Levels/{}.txt", level), file);
+  const Json goal{{"type", "COLLECT"}, {"icon", "heart"}, {"color", 0}, {"targetCount", hearts}};
+  Overlay(fmt::format("LevelSetting/LevelDefinitions/Level{}.json", level),
+          Json{{"targets", {goal}}}.dump());
+}
+
 void Journey::WriteData(const std::filesystem::path& path, std::string_view content) const {
   WriteFile(options.data / path, content);
 }

@@ -31,6 +31,8 @@ class Journey : public testing::Test {
 
   /// Puts a file over the shipped resource `path`.
   void Overlay(const std::filesystem::path& path, std::string_view content) const;
+  /// Makes `level` a small open board of four colours with a goal of `hearts`, within `limit`.
+  void OverlayOpenLevel(int level, const std::string& limit, int hearts) const;
   /// Writes a file into the data folder.
   void WriteData(const std::filesystem::path& path, std::string_view content) const;
 

@@ -22,12 +22,7 @@ class LevelRoads : public FlowJourney {
  protected:
   /// Goes from the home into `level`, a small open board with a goal of `hearts`.
   void Enter(int level, const std::string& limit, int hearts) {
-    std::string file = fmt::format("MODE\nSIZE 6/6\nLIMIT {}\nCOLOR LIMIT 4", limit);
-    for (int row = 0; row < 6; ++row) file += "\n11 11 11 11 11 11";
-    Overlay(fmt::format("LevelSetting/Levels/{}.txt", level), file);
-    const Json goal{{"type", "COLLECT"}, {"icon", "heart"}, {"color", 0}, {"targetCount", hearts}};
-    Overlay(fmt::format("LevelSetting/LevelDefinitions/Level{}.json", level),
-            Json{{"targets", {goal}}}.dump());
+    OverlayOpenLevel(level, limit, hearts);
     GoHome();
     Run(fmt::format("set level {}\ntap playMatch3Btn", level));
     Press("playButton");
