@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <fstream>
 
 #include "foundation/player/user_data_manager.h"
