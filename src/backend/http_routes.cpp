@@ -60,9 +60,10 @@ void AddErrorHandlers(httplib::Server& server) {
         }
       });
   // What the server refuses by itself (an unknown path, a broken request line) has no body yet.
-  const httplib::Server::Handler addEnvelope = [](const httplib::Request&,
+  // The server would cut an envelope into the ranges that a request asks for, so those get none.
+  const httplib::Server::Handler addEnvelope = [](const httplib::Request& request,
                                                   httplib::Response& response) {
-    if (!response.body.empty()) return;
+    if (!response.body.empty() || !request.ranges.empty()) return;
     const auto status = static_cast<Status>(response.status);
     Refuse(response, ApiError(status, StatusName(status)));
   };
@@ -71,17 +72,29 @@ void AddErrorHandlers(httplib::Server& server) {
 
 /// Before it finds that nothing wants a body, the server would take in any amount of a chunked or
 /// compressed one.
-void RefuseUnboundedBodies(httplib::Server& server, std::set<std::string> postPaths) {
+bool HasUnboundedBody(const httplib::Request& request, const std::set<std::string>& postPaths) {
+  const bool bounded =
+      request.method == "GET" || request.method == "HEAD" ||
+      (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+       !request.has_header("Content-Encoding"));
+  return !bounded && !(request.method == "POST" && postPaths.contains(request.path));
+}
+
+void RefuseBeforeRouting(httplib::Server& server, std::set<std::string> postPaths) {
   server.set_pre_routing_handler([postPaths = std::move(postPaths)](const httplib::Request& request,
                                                                     httplib::Response& response) {
     using enum httplib::Server::HandlerResponse;
-    const bool bounded =
-        request.method == "GET" || request.method == "HEAD" ||
-        (request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-         !request.has_header("Content-Encoding"));
-    if (bounded || (request.method == "POST" && postPaths.contains(request.path))) return Unhandled;
-    response.status = static_cast<int>(Status::NotFound);
-    return Handled;
+    if (HasUnboundedBody(request, postPaths)) {
+      response.status = static_cast<int>(Status::NotFound);
+      return Handled;
+    }
+    // The server builds a reply of several ranges whole in memory, a copy of the file for each, so
+    // a short request could ask for gigabytes. No game asks for more than one.
+    if (request.ranges.size() > 1) {
+      response.status = static_cast<int>(Status::RangeNotSatisfiable);
+      return Handled;
+    }
+    return Unhandled;
   });
 }
 
@@ -108,7 +121,7 @@ void AddApiRoutes(httplib::Server& server, Api& api) {
       }
     }
   }
-  RefuseUnboundedBodies(server, std::move(postPaths));
+  RefuseBeforeRouting(server, std::move(postPaths));
 }
 
 void AddWebRoutes(httplib::Server& server, const std::filesystem::path& resources, Clock clock) {

@@ -14,6 +14,7 @@ enum class Status {
   NotFound = 404,
   Conflict = 409,
   TooLarge = 413,
+  RangeNotSatisfiable = 416,
   InternalError = 500,
 };
 

@@ -1,0 +1,79 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "backend/backend_fixture.h"
+
+namespace lunora::backend {
+namespace {
+
+using HostileClients = BackendTest;
+
+/// A bare connection to the back-end, to send what no well-behaved client would.
+class Socket {
+ public:
+  explicit Socket(const std::string& origin) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    address.sin_port = htons(std::stoi(origin.substr(origin.rfind(':') + 1)));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("cannot connect");
+    }
+  }
+  Socket(const Socket&) = delete;
+  ~Socket() { close(fd_); }
+
+  /// False once the back-end has closed the connection.
+  bool Send(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+  }
+
+  /// All that comes until the back-end closes the connection, or nothing comes for `patience`.
+  std::string Receive(std::chrono::milliseconds patience = std::chrono::seconds(30)) const {
+    std::string received;
+    pollfd waiting{.fd = fd_, .events = POLLIN, .revents = 0};
+    std::array<char, 65536> chunk{};
+    while (poll(&waiting, 1, static_cast<int>(patience.count())) == 1) {
+      const ssize_t read = recv(fd_, chunk.data(), chunk.size(), 0);
+      if (read <= 0) break;
+      received.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    return received;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string StatusLine(const std::string& reply) {
+  return reply.substr(0, reply.find("\r\n"));
+}
+
+TEST_F(HostileClients, ManyRangesAreRefusedAndOneIsServed) {
+  const auto ask = [this](const std::string& ranges) {
+    const Socket client(backend_->Origin());
+    client.Send("GET /bundles/catalog.json HTTP/1.1\r\nHost: a\r\nRange: bytes=" + ranges +
+                "\r\n\r\n");
+    return client.Receive();
+  };
+  std::string many = "0-";
+  for (int part = 1; part < 100; ++part) many += ",0-";
+  const std::string refused = ask(many);
+  EXPECT_EQ(StatusLine(refused), "HTTP/1.1 416 Range Not Satisfiable");
+  EXPECT_LT(refused.size(), 1000u);
+
+  const std::string served = ask("0-9");
+  EXPECT_EQ(StatusLine(served), "HTTP/1.1 206 Partial Content");
+  EXPECT_THAT(served, testing::HasSubstr("\r\nContent-Range: bytes 0-9/"));
+}
+
+}  // namespace
+}  // namespace lunora::backend
