@@ -35,12 +35,15 @@ std::string ReadBody(const httplib::Request& request, const httplib::Response& r
   return body;
 }
 
+Request ApiRequest(const httplib::Request& http) {
+  return {.query = {http.params.begin(), http.params.end()},
+          .authorization = http.get_header_value("Authorization"),
+          .signature = http.get_header_value("X-Lunora-home-Signature"),
+          .body = {}};
+}
+
 void Answer(Api& api, const Environment& environment, const Endpoint& endpoint,
-            const httplib::Request& http, std::string body, httplib::Response& response) {
-  const Request request{.query = {http.params.begin(), http.params.end()},
-                        .authorization = http.get_header_value("Authorization"),
-                        .signature = http.get_header_value("X-Lunora-home-Signature"),
-                        .body = std::move(body)};
+            const Request& request, httplib::Response& response) {
   const Json reply = {{"data", api.Serve(environment, endpoint, request)}};
   response.set_content(reply.dump(), kJsonType);
 }
@@ -108,15 +111,18 @@ void AddApiRoutes(httplib::Server& server, Api& api) {
     for (const Endpoint& endpoint : Endpoints()) {
       const std::string path = fmt::format("{}{}", environment.basePath, endpoint.path);
       if (endpoint.method == Method::Get) {
-        server.Get(path, [&](const httplib::Request& request, httplib::Response& response) {
-          Answer(api, environment, endpoint, request, "", response);
+        server.Get(path, [&](const httplib::Request& http, httplib::Response& response) {
+          Answer(api, environment, endpoint, ApiRequest(http), response);
         });
       } else {
         postPaths.insert(path);
-        server.Post(path, [&](const httplib::Request& request, httplib::Response& response,
+        server.Post(path, [&](const httplib::Request& http, httplib::Response& response,
                               const httplib::ContentReader& reader) {
-          Answer(api, environment, endpoint, request, ReadBody(request, response, reader),
-                 response);
+          Request request = ApiRequest(http);
+          // Anyone may send a body, so only a player's is read.
+          api.CheckAccess(environment, endpoint, request);
+          request.body = ReadBody(http, response, reader);
+          Answer(api, environment, endpoint, request, response);
         });
       }
     }

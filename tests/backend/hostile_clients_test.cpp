@@ -75,5 +75,36 @@ TEST_F(HostileClients, ManyRangesAreRefusedAndOneIsServed) {
   EXPECT_THAT(served, testing::HasSubstr("\r\nContent-Range: bytes 0-9/"));
 }
 
+TEST_F(HostileClients, ABodyThatNeedsATokenIsNotReadWithoutOne) {
+  const Socket client(backend_->Origin());
+  // Only the head: a back-end that waited for the body would answer nothing until it gave up.
+  client.Send(
+      "POST /api/lunora-home/users/update HTTP/1.1\r\nHost: a\r\n"
+      "Content-Type: application/json\r\nContent-Length: 4194304\r\n\r\n[[[[");
+  const std::string reply = client.Receive(std::chrono::seconds(3));
+  EXPECT_EQ(StatusLine(reply), "HTTP/1.1 401 Unauthorized");
+  EXPECT_THAT(reply, testing::HasSubstr("\"Unauthorized\""));
+}
+
+TEST_F(HostileClients, DeeplyNestedBodiesAreRefused) {
+  const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+  const Player player = LogIn("a");
+  const Json before = player.Record();
+  const struct {
+    const char* path;
+    std::string body;
+  } cases[] = {
+      {"auth/login-device", R"({"device": "b", "request": "", "extra": )" + deep + "}"},
+      {"item/update", R"({"items": [], "extra": )" + deep + "}"},
+  };
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.path);
+    const Reply reply = player.PostText(bad.path, bad.body);
+    EXPECT_EQ(reply.status, 400);
+    EXPECT_THAT(reply.json.dump(), testing::HasSubstr("The request is nested too deeply"));
+  }
+  EXPECT_EQ(player.Record(), before);
+}
+
 }  // namespace
 }  // namespace lunora::backend

@@ -38,8 +38,24 @@ Api::Api(std::filesystem::path data, Configuration configuration, Clock clock, b
 
 Api::~Api() = default;
 
+namespace {
+
+/// The game's bodies nest three deep. The parser would spend hundreds of bytes on each level of a
+/// body that is all brackets, and keep them.
+constexpr int kMaxDepth = 16;
+
+Json Parse(const std::string& body) {
+  const auto refuseDeep = [](int depth, Json::parse_event_t, const Json&) {
+    if (depth > kMaxDepth) throw ApiError(Status::BadRequest, "The request is nested too deeply");
+    return true;
+  };
+  return Json::parse(body, refuseDeep, /*allow_exceptions=*/false);
+}
+
+}  // namespace
+
 Json Api::Serve(const Environment& environment, const Endpoint& endpoint, const Request& request) {
-  const Json json = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+  const Json json = Parse(request.body);
 
   const std::scoped_lock lock(mutex_);
   Database& db = DatabaseOf(environment);
@@ -49,6 +65,15 @@ Json Api::Serve(const Environment& environment, const Endpoint& endpoint, const 
   Json data = endpoint.handler(call);
   transaction.commit();
   return data;
+}
+
+void Api::CheckAccess(const Environment& environment, const Endpoint& endpoint,
+                      const Request& request) {
+  if (endpoint.access != Access::Player) return;
+  const Json none;
+  const std::scoped_lock lock(mutex_);
+  Authenticate(
+      {configuration_, keys_, environment, DatabaseOf(environment), request, none, clock_()});
 }
 
 Database& Api::DatabaseOf(const Environment& environment) {

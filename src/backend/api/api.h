@@ -27,6 +27,11 @@ class Api {
   /// Gives the reply's "data". A request that throws has changed nothing.
   Json Serve(const Environment& environment, const Endpoint& endpoint, const Request& request);
 
+  /// Throws the refusal that `Serve` would give when `request` needs a player and names none, so
+  /// that its body need not be read.
+  void CheckAccess(const Environment& environment, const Endpoint& endpoint,
+                   const Request& request);
+
   const SigningKeys& Keys() const { return keys_; }
 
  private:
