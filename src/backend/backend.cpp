@@ -9,30 +9,12 @@
 #include <climits>
 
 #include "backend/api/api.h"
+#include "backend/bounded_server.h"
 #include "backend/http_routes.h"
 #include "backend/support/files.h"
 
 namespace lunora::backend {
 namespace {
-
-constexpr std::size_t kWorkerThreads = 8;
-
-std::unique_ptr<httplib::Server> MakeServer(const Options& options) {
-  std::unique_ptr<httplib::Server> server;
-  if (options.certificate.empty()) {
-    server = std::make_unique<httplib::Server>();
-  } else {
-    server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(),
-                                                  options.privateKey.c_str());
-  }
-  if (!server->is_valid()) throw std::runtime_error("cannot use the certificate and its key");
-
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  server->set_tcp_nodelay(true);
-  // An idle connection would hold a worker, and hold up stopping; games ask seldom anyway.
-  server->set_keep_alive_max_count(1);
-  return server;
-}
 
 int Bind(httplib::Server& server, const Options& options) {
   int listening = -1;
@@ -72,7 +54,8 @@ std::int64_t SystemTime() {
   return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
-Backend::Backend(const Options& options) : server_(MakeServer(options)) {
+Backend::Backend(const Options& options)
+    : server_(MakeBoundedServer(options.certificate, options.privateKey)) {
   MakePrivateFolder(options.data);
   api_ = std::make_unique<Api>(options.data, LoadConfiguration(options.resources), options.clock,
                                options.startAfreshWhenDamaged);

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "backend/backend_fixture.h"
 
 namespace lunora::backend {
@@ -73,6 +75,49 @@ TEST_F(HostileClients, ManyRangesAreRefusedAndOneIsServed) {
   const std::string served = ask("0-9");
   EXPECT_EQ(StatusLine(served), "HTTP/1.1 206 Partial Content");
   EXPECT_THAT(served, testing::HasSubstr("\r\nContent-Range: bytes 0-9/"));
+}
+
+TEST_F(HostileClients, StallingConnectionsLeaveRoomForALoginAndAreCutShort) {
+  std::vector<std::unique_ptr<Socket>> idle;
+  for (int count = 0; count < 64; ++count) {
+    idle.push_back(std::make_unique<Socket>(backend_->Origin()));
+  }
+  std::vector<std::unique_ptr<Socket>> trickling;
+  for (int count = 0; count < 8; ++count) {
+    trickling.push_back(std::make_unique<Socket>(backend_->Origin()));
+    trickling.back()->Send("GET /api/ip HTTP/1.1\r\n");
+  }
+  std::atomic<bool> loggedIn = false;
+  // A header line every half second, until the back-end gives up on each of them.
+  std::thread trickle([&] {
+    std::vector<bool> cut(trickling.size());
+    for (int line = 0; line < 120 && std::ranges::count(cut, false) > 0; ++line) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      for (std::size_t each = 0; each < trickling.size(); ++each) {
+        cut[each] = cut[each] || !trickling[each]->Send(fmt::format("X-Line-{}: x\r\n", line)) ||
+                    !trickling[each]->Receive(std::chrono::milliseconds(0)).empty();
+      }
+    }
+    EXPECT_TRUE(loggedIn) << "the login came after the stalling connections were cut";
+    EXPECT_EQ(std::ranges::count(cut, false), 0) << "some were never cut";
+  });
+
+  Player player{backend_->Origin(), "/api/lunora-home/"};
+  httplib::Client client = player.Connect();
+  client.set_read_timeout(std::chrono::seconds(10));
+  const httplib::Result login = client.Post(
+      player.base + "auth/login-device", R"({"device": "a", "request": ""})", "application/json");
+  loggedIn = login && login->status == 200;
+  trickle.join();
+  EXPECT_TRUE(login) << httplib::to_string(login.error());
+}
+
+TEST_F(HostileClients, AHeadOfEndlessHeadersIsRefused) {
+  const Socket client(backend_->Origin());
+  std::string head = "GET /api/ip HTTP/1.1\r\nHost: a\r\n";
+  for (int line = 0; line < 100'000; ++line) head += "X-A: b\r\n";
+  client.Send(head + "\r\n");
+  EXPECT_EQ(StatusLine(client.Receive()), "HTTP/1.1 400 Bad Request");
 }
 
 TEST_F(HostileClients, ABodyThatNeedsATokenIsNotReadWithoutOne) {
