@@ -1,0 +1,134 @@
+// Loads a running back-end as the game's players do: each client logs in and uploads its record,
+// over and over, and the program prints how many requests a second were answered and how long
+// the slowest took.
+
+#include <fmt/format.h>
+#include <httplib.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kUsage[] =
+    "Usage: lunora-backend-load ORIGIN [CLIENTS [SECONDS]]\n"
+    "Logs in and uploads from CLIENTS (1) clients at once for SECONDS (15) to the back-end at\n"
+    "ORIGIN, such as http://127.0.0.1:8080, and prints one line of figures.\n";
+constexpr char kBase[] = "/api/lunora-home/";
+
+/// The three bodies of an upload, of the size that a player some rooms in sends.
+std::vector<std::pair<std::string, std::string>> Upload() {
+  const Json profile = {{"nameDisplay", "Load"},
+                        {"avatar", "anonymous"},
+                        {"exp", 120},
+                        {"level", 12},
+                        {"gold", 900},
+                        {"star", 30},
+                        {"liveFullAt", 0},
+                        {"lastUserFurnID", 40},
+                        {"unlimited", {{"lives", 0}, {"rocket", 0}, {"bomb", 0}, {"rainbow", 0}}}};
+  Json items = Json::array();
+  for (int kind = 0; kind < 7; ++kind) {
+    items.push_back({{"typePlay", kind < 3 ? 1 : 0}, {"typeItem", kind % 4}, {"quantity", 3}});
+  }
+  Json furniture = Json::array();
+  for (int piece = 0; piece < 40; ++piece) {
+    furniture.push_back({{"furnitureId", fmt::format("chapter_1.piece_{}", piece % 12)},
+                         {"idUserFurniture", fmt::format("load_{}", piece)},
+                         {"position", fmt::format("({}, {}, 0)", -piece % 16, -piece / 16)},
+                         {"currentColor", "A"},
+                         {"currentRotation", 1},
+                         {"isPlaced", piece % 3 != 0},
+                         {"wallDirection", "none"},
+                         {"chapterId", 0}});
+  }
+  return {{"users/update", profile.dump()},
+          {"item/update", Json{{"items", items}}.dump()},
+          {"furniture/update", Json{{"furniture", furniture}}.dump()}};
+}
+
+struct Tally {
+  std::vector<double> milliseconds;
+  int failures = 0;
+};
+
+/// One player, logging in and uploading until `end`.
+Tally Play(const std::string& origin, int number, Clock::time_point end) {
+  const auto upload = Upload();
+  const std::string login =
+      Json{{"device", fmt::format("load-{}-{}", getpid(), number)}, {"request", ""}}.dump();
+  httplib::Client client(origin);
+  client.set_tcp_nodelay(true);
+  Tally tally;
+  const auto post = [&](const std::string& path, const std::string& body) {
+    const Clock::time_point start = Clock::now();
+    const httplib::Result reply = client.Post(kBase + path, body, "application/json");
+    tally.milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (!reply || reply->status != 200) {
+      ++tally.failures;
+      return Json();
+    }
+    return Json::parse(reply->body, nullptr, false);
+  };
+  while (Clock::now() < end) {
+    const Json tokens = post("auth/login-device", login);
+    if (!tokens.contains("data")) continue;
+    client.set_bearer_token_auth(tokens["data"].value("accessToken", ""));
+    for (const auto& [path, body] : upload) post(path, body);
+  }
+  return tally;
+}
+
+int Count(const char* text, int otherwise) {
+  if (!text) return otherwise;
+  int count = 0;
+  const char* end = text + std::char_traits<char>::length(text);
+  const auto read = std::from_chars(text, end, count);
+  return read.ec == std::errc() && read.ptr == end && count > 0 ? count : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int clients = Count(argc > 2 ? argv[2] : nullptr, 1);
+  const int seconds = Count(argc > 3 ? argv[3] : nullptr, 15);
+  if (argc < 2 || argc > 4 || clients < 0 || seconds < 0) {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
+  const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
+  std::vector<Tally> tallies(static_cast<std::size_t>(clients));
+  std::vector<std::thread> players;
+  for (int number = 0; number < clients; ++number) {
+    players.emplace_back(
+        [&, number] { tallies[static_cast<std::size_t>(number)] = Play(argv[1], number, end); });
+  }
+  for (std::thread& player : players) player.join();
+
+  Tally all;
+  for (const Tally& tally : tallies) {
+    all.milliseconds.insert(all.milliseconds.end(), tally.milliseconds.begin(),
+                            tally.milliseconds.end());
+    all.failures += tally.failures;
+  }
+  std::ranges::sort(all.milliseconds);
+  const double p99 =
+      all.milliseconds.empty() ? 0 : all.milliseconds[all.milliseconds.size() * 99 / 100];
+  const Json figures = {
+      {"clients", clients},
+      {"requestsPerSecond", std::lround(static_cast<double>(all.milliseconds.size()) / seconds)},
+      {"p99Ms", std::round(p99 * 10) / 10},
+      {"failures", all.failures}};
+  fmt::print("{}\n", figures.dump());
+  return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
