@@ -13,6 +13,8 @@ namespace {
 
 /// The threads kept for connections that stall. A player is answered while fewer stall at once.
 constexpr std::size_t kMostWorkers = 256;
+/// Requests served at once. The players' data serves one at a time, so these only keep it busy.
+constexpr std::uint64_t kServedAtOnce = 8;
 
 template <class Base>
 class BoundedServer final : public Base {
@@ -24,13 +26,16 @@ class BoundedServer final : public Base {
   bool process_and_close_socket(socket_t socket) override {
     SSL_CTX* tls = nullptr;
     if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-    Connection connection(socket, tls, [this] { return this->svr_sock_ != INVALID_SOCKET; });
+    Connection connection(socket, tls, turns_,
+                          [this] { return this->svr_sock_ != INVALID_SOCKET; });
     if (!connection.Open()) return false;
     bool closed = false;
     return this->process_request(
         connection, /*close_connection=*/true, closed,
         [&connection](httplib::Request& request) { request.ssl = connection.Tls(); });
   }
+
+  Turns turns_{kServedAtOnce};
 };
 
 }  // namespace

@@ -40,9 +40,24 @@ void Describe(const sockaddr_storage& address, socklen_t length, std::string& ip
 
 }  // namespace
 
-Connection::Connection(int socket, SSL_CTX* tls, std::function<bool()> serving)
+void Turns::Take() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t ticket = taken_++;
+  moved_.wait(lock, [&] { return ticket < given_ + atOnce_; });
+}
+
+void Turns::Give() {
+  {
+    const std::scoped_lock lock(mutex_);
+    ++given_;
+  }
+  moved_.notify_all();
+}
+
+Connection::Connection(int socket, SSL_CTX* tls, Turns& turns, std::function<bool()> serving)
     : socket_(socket),
       tls_(tls ? SSL_new(tls) : nullptr, SSL_free),
+      turns_(turns),
       serving_(std::move(serving)),
       headDeadline_(Clock::now() + kHeadTime) {
   fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
@@ -51,6 +66,7 @@ Connection::Connection(int socket, SSL_CTX* tls, std::function<bool()> serving)
 
 Connection::~Connection() {
   if (tls_ && SSL_is_init_finished(tls_.get())) SSL_shutdown(tls_.get());
+  if (hasTurn_) turns_.Give();
   Linger();
   close(socket_);
 }
@@ -87,6 +103,10 @@ ssize_t Connection::read(char* data, std::size_t size) {
   std::copy_n(buffer_.data() + taken_, given, data);
   taken_ += given;
   if (inHead_ && !CountHead(data, given)) return -1;
+  if (!inHead_ && !hasTurn_) {
+    turns_.Take();
+    hasTurn_ = true;
+  }
   return static_cast<ssize_t>(given);
 }
 

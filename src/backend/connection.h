@@ -4,10 +4,30 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace lunora::backend {
+
+/// Many connections may wait for their heads, but only a few requests are served at once, as more
+/// would only take turns at the players' data and slow each other down. They are let in the order
+/// in which their heads came, so that none waits much longer than the others.
+class Turns {
+ public:
+  explicit Turns(std::uint64_t atOnce) : atOnce_(atOnce) {}
+  void Take();
+  void Give();
+
+ private:
+  const std::uint64_t atOnce_;
+  std::mutex mutex_;
+  std::condition_variable moved_;
+  std::uint64_t taken_ = 0;
+  std::uint64_t given_ = 0;
+};
 
 /// One client's connection, plain or under TLS, read within bounds that a client cannot stretch:
 /// the head of its request must come whole within a few seconds, and be small. Beyond them a read
@@ -16,9 +36,10 @@ class Connection final : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;
 
-  /// Takes `socket`, which is served under TLS when `tls` is given. Waits give up once `serving`
-  /// says false, so that a server stops at once.
-  Connection(int socket, SSL_CTX* tls, std::function<bool()> serving);
+  /// Takes `socket`, which is served under TLS when `tls` is given. Once the head is in, the
+  /// request waits for one of `turns`. Waits give up once `serving` says false, so that a server
+  /// stops at once.
+  Connection(int socket, SSL_CTX* tls, Turns& turns, std::function<bool()> serving);
   Connection(const Connection&) = delete;
   /// Closes the connection once the client has had time to read the reply.
   ~Connection() override;
@@ -46,6 +67,8 @@ class Connection final : public httplib::Stream {
 
   const int socket_;
   std::unique_ptr<SSL, decltype(&SSL_free)> tls_;
+  Turns& turns_;
+  bool hasTurn_ = false;
   const std::function<bool()> serving_;
   const Clock::time_point headDeadline_;
   bool inHead_ = true;
