@@ -14,7 +14,7 @@ namespace {
 /// The threads kept for connections that stall. A player is answered while fewer stall at once.
 constexpr std::size_t kMostWorkers = 256;
 /// Requests served at once. The players' data serves one at a time, so these only keep it busy.
-constexpr std::uint64_t kServedAtOnce = 8;
+constexpr std::size_t kServedAtOnce = 8;
 
 template <class Base>
 class BoundedServer final : public Base {

@@ -42,16 +42,24 @@ void Describe(const sockaddr_storage& address, socklen_t length, std::string& ip
 
 void Turns::Take() {
   std::unique_lock lock(mutex_);
-  const std::uint64_t ticket = taken_++;
-  moved_.wait(lock, [&] { return ticket < given_ + atOnce_; });
+  if (free_ > 0 && waiting_.empty()) {
+    --free_;
+    return;
+  }
+  std::condition_variable mine;
+  waiting_.push_back(&mine);
+  // Give hands the turn over by taking the waiter off the queue.
+  mine.wait(lock, [&] { return std::ranges::find(waiting_, &mine) == waiting_.end(); });
 }
 
 void Turns::Give() {
-  {
-    const std::scoped_lock lock(mutex_);
-    ++given_;
+  const std::scoped_lock lock(mutex_);
+  if (waiting_.empty()) {
+    ++free_;
+    return;
   }
-  moved_.notify_all();
+  waiting_.front()->notify_one();
+  waiting_.pop_front();
 }
 
 Connection::Connection(int socket, SSL_CTX* tls, Turns& turns, std::function<bool()> serving)

@@ -5,7 +5,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -17,16 +17,15 @@ namespace lunora::backend {
 /// in which their heads came, so that none waits much longer than the others.
 class Turns {
  public:
-  explicit Turns(std::uint64_t atOnce) : atOnce_(atOnce) {}
+  explicit Turns(std::size_t atOnce) : free_(atOnce) {}
   void Take();
   void Give();
 
  private:
-  const std::uint64_t atOnce_;
   std::mutex mutex_;
-  std::condition_variable moved_;
-  std::uint64_t taken_ = 0;
-  std::uint64_t given_ = 0;
+  std::size_t free_;
+  /// Each waiter's own signal, so that a turn given wakes only the one whose turn it is.
+  std::deque<std::condition_variable*> waiting_;
 };
 
 /// One client's connection, plain or under TLS, read within bounds that a client cannot stretch:
