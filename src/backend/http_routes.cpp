@@ -43,8 +43,8 @@ Request ApiRequest(const httplib::Request& http) {
 }
 
 void Answer(Api& api, const Environment& environment, const Endpoint& endpoint,
-            const Request& request, httplib::Response& response) {
-  const Json reply = {{"data", api.Serve(environment, endpoint, request)}};
+            const Request& request, std::string player, httplib::Response& response) {
+  const Json reply = {{"data", api.Serve(environment, endpoint, request, std::move(player))}};
   response.set_content(reply.dump(), kJsonType);
 }
 
@@ -112,17 +112,18 @@ void AddApiRoutes(httplib::Server& server, Api& api) {
       const std::string path = fmt::format("{}{}", environment.basePath, endpoint.path);
       if (endpoint.method == Method::Get) {
         server.Get(path, [&](const httplib::Request& http, httplib::Response& response) {
-          Answer(api, environment, endpoint, ApiRequest(http), response);
+          const Request request = ApiRequest(http);
+          Answer(api, environment, endpoint, request, api.PlayerOf(environment, endpoint, request),
+                 response);
         });
       } else {
         postPaths.insert(path);
         server.Post(path, [&](const httplib::Request& http, httplib::Response& response,
                               const httplib::ContentReader& reader) {
           Request request = ApiRequest(http);
-          // Anyone may send a body, so only a player's is read.
-          api.CheckAccess(environment, endpoint, request);
+          std::string player = api.PlayerOf(environment, endpoint, request);
           request.body = ReadBody(http, response, reader);
-          Answer(api, environment, endpoint, request, response);
+          Answer(api, environment, endpoint, request, std::move(player), response);
         });
       }
     }

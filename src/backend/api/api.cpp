@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Transaction.h>
 #include <fmt/format.h>
 
+#include "backend/api/nesting.h"
 #include "backend/endpoints/endpoints.h"
 
 namespace lunora::backend {
@@ -45,35 +46,35 @@ namespace {
 constexpr int kMaxDepth = 16;
 
 Json Parse(const std::string& body) {
-  const auto refuseDeep = [](int depth, Json::parse_event_t, const Json&) {
-    if (depth > kMaxDepth) throw ApiError(Status::BadRequest, "The request is nested too deeply");
-    return true;
-  };
-  return Json::parse(body, refuseDeep, /*allow_exceptions=*/false);
+  if (NestingDepth(body) > kMaxDepth) {
+    throw ApiError(Status::BadRequest, "The request is nested too deeply");
+  }
+  return Json::parse(body, nullptr, /*allow_exceptions=*/false);
 }
 
 }  // namespace
 
-Json Api::Serve(const Environment& environment, const Endpoint& endpoint, const Request& request) {
+std::string Api::PlayerOf(const Environment& environment, const Endpoint& endpoint,
+                          const Request& request) {
+  if (endpoint.access != Access::Player) return "";
+  const Json none;
+  const std::scoped_lock lock(mutex_);
+  return Authenticate(
+      {configuration_, keys_, environment, DatabaseOf(environment), request, none, clock_()});
+}
+
+Json Api::Serve(const Environment& environment, const Endpoint& endpoint, const Request& request,
+                std::string player) {
   const Json json = Parse(request.body);
 
   const std::scoped_lock lock(mutex_);
   Database& db = DatabaseOf(environment);
   SQLite::Transaction transaction(db.Connection());
   Call call{configuration_, keys_, environment, db, request, json, clock_()};
-  if (endpoint.access == Access::Player) call.userId = Authenticate(call);
+  call.userId = std::move(player);
   Json data = endpoint.handler(call);
   transaction.commit();
   return data;
-}
-
-void Api::CheckAccess(const Environment& environment, const Endpoint& endpoint,
-                      const Request& request) {
-  if (endpoint.access != Access::Player) return;
-  const Json none;
-  const std::scoped_lock lock(mutex_);
-  Authenticate(
-      {configuration_, keys_, environment, DatabaseOf(environment), request, none, clock_()});
 }
 
 Database& Api::DatabaseOf(const Environment& environment) {

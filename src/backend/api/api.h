@@ -24,13 +24,15 @@ class Api {
   Api(std::filesystem::path data, Configuration configuration, Clock clock, bool startAfresh);
   ~Api();
 
-  /// Gives the reply's "data". A request that throws has changed nothing.
-  Json Serve(const Environment& environment, const Endpoint& endpoint, const Request& request);
+  /// The player whose token `request` bears, or empty when `endpoint` needs none. Throws the
+  /// refusal for a token that is missing or not in force, before anything else of the request is
+  /// read: anyone may send a body.
+  std::string PlayerOf(const Environment& environment, const Endpoint& endpoint,
+                       const Request& request);
 
-  /// Throws the refusal that `Serve` would give when `request` needs a player and names none, so
-  /// that its body need not be read.
-  void CheckAccess(const Environment& environment, const Endpoint& endpoint,
-                   const Request& request);
+  /// Gives the reply's "data", as `player` asked it. A request that throws has changed nothing.
+  Json Serve(const Environment& environment, const Endpoint& endpoint, const Request& request,
+             std::string player);
 
   const SigningKeys& Keys() const { return keys_; }
 
