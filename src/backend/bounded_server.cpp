@@ -50,7 +50,7 @@ std::unique_ptr<httplib::Server> MakeBoundedServer(const std::filesystem::path& 
                                                                  privateKey.c_str());
   }
   if (!server->is_valid()) throw std::runtime_error("cannot use the certificate and its key");
-  server->new_task_queue = [] { return new WorkerPool(kMostWorkers); };
+  server->new_task_queue = [] { return new WorkerPool(kServedAtOnce, kMostWorkers); };
   server->set_tcp_nodelay(true);
   return server;
 }

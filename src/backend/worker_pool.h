@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -10,12 +11,14 @@
 
 namespace lunora::backend {
 
-/// The server's threads, which each serve one connection at a time. Another is started whenever a
-/// connection would wait, up to `most`, so that players are answered while slow or silent
-/// connections run out their time. Threads stay until the server stops.
+/// The server's threads, which each serve one connection at a time. It starts with `least`, which
+/// players keep busy without getting in each other's way. Only when a connection has waited a
+/// while for one, as when slow or silent connections hold them all, is another started, up to
+/// `most`, so that players are answered while those run out their time. Threads stay until the
+/// server stops.
 class WorkerPool final : public httplib::TaskQueue {
  public:
-  explicit WorkerPool(std::size_t most) : most_(most) {}
+  WorkerPool(std::size_t least, std::size_t most);
   WorkerPool(const WorkerPool&) = delete;
   ~WorkerPool() override { shutdown(); }
 
@@ -24,14 +27,23 @@ class WorkerPool final : public httplib::TaskQueue {
   void shutdown() override;
 
  private:
+  using Clock = std::chrono::steady_clock;
+  struct Job {
+    std::function<void()> run;
+    Clock::time_point queued;
+  };
+
   void Work();
+  /// Adds a thread whenever the oldest connection has waited too long.
+  void Watch();
 
   const std::size_t most_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;
+  std::condition_variable stopped_;
+  std::deque<Job> jobs_;
   std::vector<std::thread> threads_;
-  std::size_t idle_ = 0;
+  std::thread watcher_;
   bool stopping_ = false;
 };
 
