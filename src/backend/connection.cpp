@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -193,6 +194,9 @@ bool Connection::CountHead(const char* data, std::size_t size) {
 }
 
 void Connection::Linger() {
+  // Only bytes left unread turn the close into a reset; with none, the reply is safe at once.
+  int unread = 0;
+  if (ioctl(socket_, FIONREAD, &unread) != 0 || unread == 0) return;
   if (shutdown(socket_, SHUT_WR) != 0) return;
   const Clock::time_point until = Clock::now() + kLingerTime;
   std::array<char, 4096> discarded{};
