@@ -41,28 +41,6 @@ void Describe(const sockaddr_storage& address, socklen_t length, std::string& ip
 
 }  // namespace
 
-void Turns::Take() {
-  std::unique_lock lock(mutex_);
-  if (free_ > 0 && waiting_.empty()) {
-    --free_;
-    return;
-  }
-  std::condition_variable mine;
-  waiting_.push_back(&mine);
-  // Give hands the turn over by taking the waiter off the queue.
-  mine.wait(lock, [&] { return std::ranges::find(waiting_, &mine) == waiting_.end(); });
-}
-
-void Turns::Give() {
-  const std::scoped_lock lock(mutex_);
-  if (waiting_.empty()) {
-    ++free_;
-    return;
-  }
-  waiting_.front()->notify_one();
-  waiting_.pop_front();
-}
-
 Connection::Connection(int socket, SSL_CTX* tls, Turns& turns, std::function<bool()> serving)
     : socket_(socket),
       tls_(tls ? SSL_new(tls) : nullptr, SSL_free),

@@ -4,29 +4,12 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
+
+#include "backend/turns.h"
 
 namespace lunora::backend {
-
-/// Many connections may wait for their heads, but only a few requests are served at once, as more
-/// would only take turns at the players' data and slow each other down. They are let in the order
-/// in which their heads came, so that none waits much longer than the others.
-class Turns {
- public:
-  explicit Turns(std::size_t atOnce) : free_(atOnce) {}
-  void Take();
-  void Give();
-
- private:
-  std::mutex mutex_;
-  std::size_t free_;
-  /// Each waiter's own signal, so that a turn given wakes only the one whose turn it is.
-  std::deque<std::condition_variable*> waiting_;
-};
 
 /// One client's connection, plain or under TLS, read within bounds that a client cannot stretch:
 /// the head of its request must come whole within a few seconds, and be small. Beyond them a read
