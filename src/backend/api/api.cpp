@@ -58,9 +58,9 @@ std::string Api::PlayerOf(const Environment& environment, const Endpoint& endpoi
                           const Request& request) {
   if (endpoint.access != Access::Player) return "";
   const Json none;
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(tokensMutex_);
   return Authenticate(
-      {configuration_, keys_, environment, DatabaseOf(environment), request, none, clock_()});
+      {configuration_, keys_, environment, TokensOf(environment), request, none, clock_()});
 }
 
 Json Api::Serve(const Environment& environment, const Endpoint& endpoint, const Request& request,
@@ -84,6 +84,19 @@ Database& Api::DatabaseOf(const Environment& environment) {
     db = Recover(file, Database::kCompanions, [&file] { return std::make_unique<Database>(file); });
   }
   return *db;
+}
+
+Database& Api::TokensOf(const Environment& environment) {
+  std::unique_ptr<Database>& tokens = tokenReaders_[environment.name];
+  if (!tokens) {
+    // The players' connection makes the file and its tables, or sets a damaged file aside.
+    {
+      const std::scoped_lock lock(mutex_);
+      DatabaseOf(environment);
+    }
+    tokens = std::make_unique<Database>(FileOf(data_, environment), Database::ReadOnly{});
+  }
+  return *tokens;
 }
 
 template <class Open>

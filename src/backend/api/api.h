@@ -39,6 +39,9 @@ class Api {
  private:
   /// Made on first use, as most back-ends only ever see one environment.
   Database& DatabaseOf(const Environment& environment);
+  /// Tokens are checked on a connection of their own, which waits for no commit of another
+  /// request; the request then takes its turn at the players' data only once.
+  Database& TokensOf(const Environment& environment);
   /// What `open` gives, after setting `file` aside if it is damaged and this back-end may.
   template <class Open>
   auto Recover(const std::filesystem::path& file, std::span<const std::string_view> companions,
@@ -51,6 +54,9 @@ class Api {
   const SigningKeys keys_;
   std::mutex mutex_;
   std::map<std::string_view, std::unique_ptr<Database>> databases_;
+  /// Taken before `mutex_` when both are.
+  std::mutex tokensMutex_;
+  std::map<std::string_view, std::unique_ptr<Database>> tokenReaders_;
 };
 
 }  // namespace lunora::backend

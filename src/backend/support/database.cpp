@@ -71,6 +71,9 @@ Database::Database(const std::filesystem::path& file)
   }
 }
 
+Database::Database(const std::filesystem::path& file, ReadOnly)
+    : connection_(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs) {}
+
 Json Database::ReadRows(SQLite::Statement statement) {
   Json rows = Json::array();
   while (statement.executeStep()) {

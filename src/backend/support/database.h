@@ -21,6 +21,11 @@ class Database {
   /// Opens the file, making it and its tables when they are missing. Throws DamagedFile when it is
   /// not a database, or a damaged one.
   explicit Database(const std::filesystem::path& file);
+  /// Tags a connection that only reads.
+  struct ReadOnly {};
+  /// A further connection to a database that is open already. It reads what has been committed,
+  /// while another connection's transaction is still under way.
+  Database(const std::filesystem::path& file, ReadOnly);
 
   /// Runs a statement that changes rows, and gives how many it changed.
   template <class... Values>
