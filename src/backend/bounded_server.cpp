@@ -19,14 +19,18 @@ constexpr std::size_t kServedAtOnce = 8;
 template <class Base>
 class BoundedServer final : public Base {
  public:
-  using Base::Base;
+  template <class... Arguments>
+  explicit BoundedServer(const Arguments&... arguments) : Base(arguments...) {
+    // The server owns the pool that this makes.
+    this->new_task_queue = [this] { return new WorkerPool(kServedAtOnce, kMostWorkers, silent_); };
+  }
 
  private:
   // One request to a connection: games ask seldom, and a connection kept open would hold a thread.
   bool process_and_close_socket(socket_t socket) override {
     SSL_CTX* tls = nullptr;
     if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
-    Connection connection(socket, tls, turns_,
+    Connection connection(socket, tls, turns_, silent_,
                           [this] { return this->svr_sock_ != INVALID_SOCKET; });
     if (!connection.Open()) return false;
     bool closed = false;
@@ -36,6 +40,7 @@ class BoundedServer final : public Base {
   }
 
   Turns turns_{kServedAtOnce};
+  SilentClients silent_;
 };
 
 }  // namespace
@@ -50,7 +55,6 @@ std::unique_ptr<httplib::Server> MakeBoundedServer(const std::filesystem::path& 
                                                                  privateKey.c_str());
   }
   if (!server->is_valid()) throw std::runtime_error("cannot use the certificate and its key");
-  server->new_task_queue = [] { return new WorkerPool(kServedAtOnce, kMostWorkers); };
   server->set_tcp_nodelay(true);
   return server;
 }

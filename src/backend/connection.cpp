@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace lunora::backend {
 namespace {
@@ -26,7 +27,8 @@ constexpr auto kTransferTime = 5s;
 /// A connection that is closed while the client still sends makes the client lose the reply, as
 /// when a body that needs a token comes without one, so the rest is read and thrown away a while.
 constexpr auto kLingerTime = 1s;
-/// How often a wait looks whether the server is stopping.
+/// How often a wait looks whether the server is stopping. A client that sends nothing for so long
+/// counts as silent.
 constexpr auto kWaitSlice = 100ms;
 
 void Describe(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
@@ -41,10 +43,12 @@ void Describe(const sockaddr_storage& address, socklen_t length, std::string& ip
 
 }  // namespace
 
-Connection::Connection(int socket, SSL_CTX* tls, Turns& turns, std::function<bool()> serving)
+Connection::Connection(int socket, SSL_CTX* tls, Turns& turns, SilentClients& silent,
+                       std::function<bool()> serving)
     : socket_(socket),
       tls_(tls ? SSL_new(tls) : nullptr, SSL_free),
       turns_(turns),
+      silent_(silent),
       serving_(std::move(serving)),
       headDeadline_(Clock::now() + kHeadTime) {
   fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK);
@@ -141,6 +145,7 @@ ssize_t Connection::Transfer(char* data, std::size_t size, bool reading, Clock::
 }
 
 bool Connection::Wait(short events, Clock::time_point until) const {
+  std::optional<SilentClients::Quiet> quiet;
   for (;;) {
     const auto left = until - Clock::now();
     if (left <= Clock::duration::zero() || !serving_()) return false;
@@ -150,6 +155,7 @@ bool Connection::Wait(short events, Clock::time_point until) const {
     const int ready = poll(&waiting, 1, static_cast<int>(slice.count()));
     if (ready > 0) return true;
     if (ready < 0 && errno != EINTR) return false;
+    if (ready == 0 && !quiet) quiet.emplace(silent_);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "backend/silent_clients.h"
 #include "backend/turns.h"
 
 namespace lunora::backend {
@@ -19,9 +20,10 @@ class Connection final : public httplib::Stream {
   using Clock = std::chrono::steady_clock;
 
   /// Takes `socket`, which is served under TLS when `tls` is given. Once the head is in, the
-  /// request waits for one of `turns`. Waits give up once `serving` says false, so that a server
-  /// stops at once.
-  Connection(int socket, SSL_CTX* tls, Turns& turns, std::function<bool()> serving);
+  /// request waits for one of `turns`. While the client keeps the connection waiting, it counts
+  /// among `silent`. Waits give up once `serving` says false, so that a server stops at once.
+  Connection(int socket, SSL_CTX* tls, Turns& turns, SilentClients& silent,
+             std::function<bool()> serving);
   Connection(const Connection&) = delete;
   /// Closes the connection once the client has had time to read the reply.
   ~Connection() override;
@@ -51,6 +53,7 @@ class Connection final : public httplib::Stream {
   std::unique_ptr<SSL, decltype(&SSL_free)> tls_;
   Turns& turns_;
   bool hasTurn_ = false;
+  SilentClients& silent_;
   const std::function<bool()> serving_;
   const Clock::time_point headDeadline_;
   bool inHead_ = true;

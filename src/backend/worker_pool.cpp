@@ -5,12 +5,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Far longer than a player's request waits behind others, and far shorter than a login may.
+/// Longer than a player's request waits behind a few others, and far shorter than a login may.
 constexpr auto kLongWait = 50ms;
 
 }  // namespace
 
-WorkerPool::WorkerPool(std::size_t least, std::size_t most) : most_(most) {
+WorkerPool::WorkerPool(std::size_t least, std::size_t most, const SilentClients& silent)
+    : most_(most), silent_(silent) {
   for (std::size_t i = 0; i < least; ++i) threads_.emplace_back([this] { Work(); });
   watcher_ = std::thread([this] { Watch(); });
 }
@@ -51,7 +52,7 @@ void WorkerPool::Work() {
 void WorkerPool::Watch() {
   std::unique_lock lock(mutex_);
   while (!stopped_.wait_for(lock, kLongWait / 2, [this] { return stopping_; })) {
-    if (!jobs_.empty() && Clock::now() - jobs_.front().queued > kLongWait &&
+    if (!jobs_.empty() && Clock::now() - jobs_.front().queued > kLongWait && silent_.Any() &&
         threads_.size() < most_) {
       threads_.emplace_back([this] { Work(); });
     }

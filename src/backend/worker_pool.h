@@ -9,16 +9,18 @@
 #include <thread>
 #include <vector>
 
+#include "backend/silent_clients.h"
+
 namespace lunora::backend {
 
 /// The server's threads, which each serve one connection at a time. It starts with `least`, which
 /// players keep busy without getting in each other's way. Only when a connection has waited a
-/// while for one, as when slow or silent connections hold them all, is another started, up to
-/// `most`, so that players are answered while those run out their time. Threads stay until the
+/// while for one while some hold theirs for clients that have gone `silent` is another started, up
+/// to `most`, so that players are answered while those run out their time. Threads stay until the
 /// server stops.
 class WorkerPool final : public httplib::TaskQueue {
  public:
-  WorkerPool(std::size_t least, std::size_t most);
+  WorkerPool(std::size_t least, std::size_t most, const SilentClients& silent);
   WorkerPool(const WorkerPool&) = delete;
   ~WorkerPool() override { shutdown(); }
 
@@ -34,10 +36,12 @@ class WorkerPool final : public httplib::TaskQueue {
   };
 
   void Work();
-  /// Adds a thread whenever the oldest connection has waited too long.
+  /// Adds a thread whenever the oldest connection has waited too long for one that a silent client
+  /// holds.
   void Watch();
 
   const std::size_t most_;
+  const SilentClients& silent_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable stopped_;
