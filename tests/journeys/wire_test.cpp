@@ -56,7 +56,7 @@ TEST_F(Wire, EachRequestCarriesItsHeadersAndLogsAllButItsSecrets) {
       {"leader-board/update",
        AllOf(Contains(json), Contains(etag), Contains(bearer), Not(Contains(anyAccept)))},
       {"payment/create",
-       AllOf(Contains(json), Contains(bearer), Not(Contains(anyAccept)),
+       AllOf(Contains(json), Contains(etag), Contains(bearer), Not(Contains(anyAccept)),
              Contains(Pair("X-Lunora-home-Signature", MatchesRegex("[0-9a-f]{32}"))))},
   };
   for (const auto& [endpoint, headers] : requests) {
