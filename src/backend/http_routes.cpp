@@ -39,7 +39,8 @@ Request ApiRequest(const httplib::Request& http) {
   return {.query = {http.params.begin(), http.params.end()},
           .authorization = http.get_header_value("Authorization"),
           .signature = http.get_header_value("X-Lunora-home-Signature"),
-          .body = {}};
+          .body = {},
+          .address = http.remote_addr};
 }
 
 void Answer(Api& api, const Environment& environment, const Endpoint& endpoint,

@@ -17,6 +17,8 @@ struct Request {
   std::string authorization;
   std::string signature;
   std::string body;
+  /// The client's address, with no port: what one client may do is bounded by it.
+  std::string address;
 
   /// Empty when the query lacks it.
   std::string Parameter(const std::string& name) const {
