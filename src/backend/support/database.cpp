@@ -40,6 +40,8 @@ CREATE TABLE IF NOT EXISTS scores (
   endsAt INTEGER, board TEXT, userId TEXT REFERENCES players,
   goldScore INTEGER NOT NULL, levelScore INTEGER NOT NULL, timestamp INTEGER NOT NULL,
   PRIMARY KEY (endsAt, board, userId));
+-- A board is read in this order, best first, so that a read walks its first rows and sorts none.
+CREATE INDEX IF NOT EXISTS scoresByRank ON scores (endsAt, board, goldScore DESC, timestamp);
 CREATE TABLE IF NOT EXISTS notifications (
   id INTEGER PRIMARY KEY, userId TEXT NOT NULL REFERENCES players,
   title TEXT NOT NULL, description TEXT NOT NULL, timestamp INTEGER NOT NULL, reward TEXT NOT NULL,
