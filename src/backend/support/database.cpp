@@ -56,6 +56,10 @@ COMMIT;
 
 }  // namespace
 
+int PrimaryCode(const SQLite::Exception& error) {
+  return error.getErrorCode() & kPrimaryCodeBits;
+}
+
 Database::Database(const std::filesystem::path& file)
     : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
   using std::filesystem::perms;
@@ -67,7 +71,7 @@ Database::Database(const std::filesystem::path& file)
     if (check != "ok") throw DamagedFile(fmt::format("{}: {}", file.string(), check));
   } catch (const SQLite::Exception& error) {
     // Only these say that the file is wrong; a full disk or a lock says nothing about it.
-    const int kind = error.getErrorCode() & kPrimaryCodeBits;
+    const int kind = PrimaryCode(error);
     if (kind != SQLITE_NOTADB && kind != SQLITE_CORRUPT) throw;
     throw DamagedFile(fmt::format("{}: {}", file.string(), error.what()));
   }
@@ -75,6 +79,18 @@ Database::Database(const std::filesystem::path& file)
 
 Database::Database(const std::filesystem::path& file, ReadOnly)
     : connection_(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs) {}
+
+std::int64_t Database::UsedBytes() {
+  const auto pragma = [this](const char* name) {
+    return connection_.execAndGet(fmt::format("PRAGMA {}", name)).getInt64();
+  };
+  return (pragma("page_count") - pragma("freelist_count")) * pragma("page_size");
+}
+
+void Database::Checkpoint() noexcept {
+  sqlite3_wal_checkpoint_v2(connection_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                            nullptr);
+}
 
 Json Database::ReadRows(SQLite::Statement statement) {
   Json rows = Json::array();
