@@ -26,7 +26,7 @@ inline constexpr std::size_t kLongestCell = 32;
 inline constexpr std::size_t kLongestWord = 8;
 
 /// New players that one client may make: a class behind one address may all start at once, and
-/// then one more a second, far beyond what people do and a tenth of what a script does.
+/// then one more a second: far beyond what people do, and a trickle of what a script could make.
 inline constexpr int kNewPlayersAtOnce = 60;
 inline constexpr std::int64_t kSecondsForANewPlayer = 1;
 
