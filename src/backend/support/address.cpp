@@ -13,7 +13,7 @@ std::string ClientOf(std::string_view address) {
   constexpr std::array<unsigned char, kMappedPrefix> kIpv4Mapped = {0, 0, 0, 0, 0,    0,
                                                                     0, 0, 0, 0, 0xff, 0xff};
   std::array<unsigned char, sizeof(in6_addr)> bytes{};
-  const std::string text(address);
+  std::string text(address);
   if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
   if (std::equal(kIpv4Mapped.begin(), kIpv4Mapped.end(), bytes.begin())) {
     std::array<char, INET_ADDRSTRLEN> ipv4{};
