@@ -58,7 +58,7 @@ Backend::Backend(const Options& options)
     : server_(MakeBoundedServer(options.certificate, options.privateKey)) {
   MakePrivateFolder(options.data);
   api_ = std::make_unique<Api>(options.data, LoadConfiguration(options.resources), options.clock,
-                               options.startAfreshWhenDamaged);
+                               options.startAfreshWhenDamaged, options.storeBytes);
   AddApiRoutes(*server_, *api_);
   AddWebRoutes(*server_, options.resources, options.clock);
 

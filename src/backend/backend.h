@@ -32,6 +32,9 @@ struct Options {
   /// Sets a damaged database or key file aside and starts afresh, where a player cannot be asked
   /// to mend it, instead of refusing to start.
   bool startAfreshWhenDamaged = false;
+  /// The most that the players' data may take. Near it new players and larger uploads are
+  /// refused, while the players that it holds go on logging in and saving.
+  std::int64_t storeBytes = std::int64_t{1} << 30;
 };
 
 /// The game's back-end: an HTTP server on threads of its own, listening from its construction to

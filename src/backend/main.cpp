@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
 
 #include "backend/backend.h"
 #include "backend/support/files.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr char kUsage[] =
-    R"(Usage: lunora-backend --data DIR --listen HOST:PORT [--cert FILE --key FILE]
+    R"(Usage: lunora-backend --data DIR --listen HOST:PORT [--cert FILE --key FILE] [--store MIB]
 
 Runs the back-end of Lunora's Home for several players, until it is interrupted.
 
@@ -21,11 +22,26 @@ Runs the back-end of Lunora's Home for several players, until it is interrupted.
   --listen HOST:PORT  the address to serve; port 0 takes a free one
   --cert FILE         the PEM certificate chain, to serve HTTPS
   --key FILE          its PEM private key
+  --store MIB         the most that the players' data may take, in MiB (1024); near it
+                      new players and larger homes are refused
   --help              shows this text
 
 Give each player DIR/client-settings.json, to use as the game's settings.json.
 Games on other machines accept HTTPS only.
 )";
+
+bool ReadStore(std::string_view mebibytes, Options& options) {
+  constexpr int kMebibyteBits = 20;
+  std::int64_t read = 0;
+  const char* end = mebibytes.data() + mebibytes.size();
+  const auto parsed = std::from_chars(mebibytes.data(), end, read);
+  if (parsed.ec != std::errc() || parsed.ptr != end || read <= 0 ||
+      read > std::numeric_limits<std::int64_t>::max() >> kMebibyteBits) {
+    return false;
+  }
+  options.storeBytes = read << kMebibyteBits;
+  return true;
+}
 
 bool ReadAddress(std::string_view address, Options& options) {
   const std::size_t colon = address.rfind(':');
@@ -61,10 +77,13 @@ void Serve(const Options& options) {
 }
 
 int Run(int argc, char** argv) {
-  const option known[] = {
-      {"data", required_argument, nullptr, 'd'}, {"listen", required_argument, nullptr, 'l'},
-      {"cert", required_argument, nullptr, 'c'}, {"key", required_argument, nullptr, 'k'},
-      {"help", no_argument, nullptr, 'h'},       {}};
+  const option known[] = {{"data", required_argument, nullptr, 'd'},
+                          {"listen", required_argument, nullptr, 'l'},
+                          {"cert", required_argument, nullptr, 'c'},
+                          {"key", required_argument, nullptr, 'k'},
+                          {"store", required_argument, nullptr, 's'},
+                          {"help", no_argument, nullptr, 'h'},
+                          {}};
   Options options;
   bool hasAddress = false;
   bool understood = true;
@@ -81,6 +100,9 @@ int Run(int argc, char** argv) {
         break;
       case 'k':
         options.privateKey = optarg;
+        break;
+      case 's':
+        understood = ReadStore(optarg, options) && understood;
         break;
       case 'h':
         fmt::print("{}", kUsage);

@@ -69,9 +69,10 @@ class BackendTest : public testing::Test {
   }
 
   void Restart() {
-    backend_.emplace(Options{.data = folder_ / "data", .resources = resources_, .clock = [this] {
-                               return now_.load();
-                             }});
+    backend_.emplace(Options{.data = folder_ / "data",
+                             .resources = resources_,
+                             .clock = [this] { return now_.load(); },
+                             .storeBytes = storeBytes_});
   }
 
   Player LogIn(const std::string& device, const std::string& base = "/api/lunora-home/") {
@@ -84,6 +85,7 @@ class BackendTest : public testing::Test {
       std::filesystem::read_symlink("/proc/self/exe").parent_path() / "resources";
   std::filesystem::path folder_;
   std::atomic<std::int64_t> now_ = kMondayNoon;
+  std::int64_t storeBytes_ = Options{}.storeBytes;
   std::optional<Backend> backend_;
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "backend/backend_fixture.h"
@@ -60,6 +61,38 @@ TEST_F(Rewards, ABoardListsTheBestFiftyOfItsPeriod) {
   EXPECT_EQ(board["user"]["ranking"], 0);
   EXPECT_EQ(board["user"]["goldScore"], 160);
   EXPECT_EQ(board["user"]["timestamp"], kMondayNoon - kDay.seconds / 2);
+}
+
+TEST_F(Rewards, EqualScoresRankByWhenTheyWereReachedAndThenByWhoFirstScored) {
+  const std::vector<std::string> names = {"a", "b", "e", "c", "d"};
+  std::map<std::string, Player> players;
+  std::map<std::string, std::string> nameOf;
+  for (const std::string& name : names) {
+    players.emplace(name, LogIn(name));
+    nameOf[players.at(name).Record()["userId"]] = name;
+  }
+  for (const char* name : {"a", "b", "e"}) Score(players.at(name), 50);
+  now_ += 10;
+  Score(players.at("c"), 30);
+  now_ += 10;
+  Score(players.at("c"), 20);
+  Score(players.at("d"), 60);
+  now_ += 10;
+  Score(players.at("a"), 0);
+
+  const std::vector<std::string> expected = {"d", "b", "e", "c", "a"};
+  for (const char* period : {"date", "week"}) {
+    SCOPED_TRACE(period);
+    std::vector<std::string> listed;
+    const Json board = Board(players.at("a"), period);
+    for (const Json& entry : board["list"]) {
+      listed.push_back(nameOf.at(entry["userId"]));
+    }
+    EXPECT_EQ(listed, expected);
+    for (std::size_t place = 0; place < expected.size(); ++place) {
+      EXPECT_EQ(Board(players.at(expected[place]), period)["user"]["ranking"], place);
+    }
+  }
 }
 
 TEST_F(Rewards, TheTopThreeAreNotifiedUntilTheyHaveReadIt) {

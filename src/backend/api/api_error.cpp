@@ -18,8 +18,14 @@ const char* StatusName(Status status) {
       return "Payload Too Large";
     case Status::RangeNotSatisfiable:
       return "Range Not Satisfiable";
+    case Status::TooManyRequests:
+      return "Too Many Requests";
     case Status::InternalError:
       return "Internal Server Error";
+    case Status::Unavailable:
+      return "Service Unavailable";
+    case Status::InsufficientStorage:
+      return "Insufficient Storage";
   }
   return "Refused";
 }

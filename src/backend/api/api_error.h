@@ -15,7 +15,10 @@ enum class Status {
   Conflict = 409,
   TooLarge = 413,
   RangeNotSatisfiable = 416,
+  TooManyRequests = 429,
   InternalError = 500,
+  Unavailable = 503,
+  InsufficientStorage = 507,
 };
 
 const char* StatusName(Status status);

@@ -7,8 +7,10 @@
 #include "backend/api/endpoint.h"
 #include "backend/api/environment.h"
 #include "backend/api/fields.h"
+#include "backend/api/store_bound.h"
 #include "backend/configuration.h"
 #include "backend/support/database.h"
+#include "backend/support/rate_limit.h"
 
 namespace lunora::backend {
 
@@ -21,6 +23,9 @@ struct Call {
   const Request& request;
   const Json& json;  ///< The parsed body; discarded when it is not JSON.
   std::int64_t now;
+  /// New players, by the client that asks for them.
+  RateLimit& newPlayers;
+  const StoreBound& store;
   /// The player whom the bearer token belongs to. Ids named in the request count for nothing.
   std::string userId;
 

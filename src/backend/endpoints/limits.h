@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // What one player may keep here. Anyone with a device id is a player, so each bound lies a little
 // beyond what the game itself can reach, and no further.
@@ -23,5 +24,10 @@ inline constexpr std::size_t kMostFurniture = 5000;
 inline constexpr std::size_t kLongestPieceId = 64;
 inline constexpr std::size_t kLongestCell = 32;
 inline constexpr std::size_t kLongestWord = 8;
+
+/// New players that one client may make: a class behind one address may all start at once, and
+/// then one more a second: far beyond what people do, and a trickle of what a script could make.
+inline constexpr int kNewPlayersAtOnce = 60;
+inline constexpr std::int64_t kSecondsForANewPlayer = 1;
 
 }  // namespace lunora::backend::limits

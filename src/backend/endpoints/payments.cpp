@@ -6,6 +6,9 @@
 namespace lunora::backend {
 namespace {
 
+/// A payment's row, besides its id and its reward.
+constexpr std::int64_t kPaymentRowBytes = 128;
+
 /// Signatures are taken over ASCII, in which any other character of UTF-8 counts as "?".
 std::string ToAscii(std::string_view text) {
   constexpr unsigned char kFirstContinuationByte = 0x80;
@@ -42,8 +45,16 @@ Json CreatePayment(const Call& call) {
   if (product == call.configuration.purchaseRewards.end()) {
     throw ApiError(Status::NotFound, "There is no such product");
   }
+  const std::string reward = product->second.dump();
+  const Json recorded = call.db.Row(
+      "SELECT 1 AS paid FROM payments WHERE userId = ? AND paymentId = ?", call.userId, paymentId);
+  // A game that is refused keeps the purchase, and sends it again after its next login.
+  if (recorded.is_null()) {
+    call.store.Reserve(std::ssize(paymentId) + std::ssize(reward) + kPaymentRowBytes,
+                       "The server is full, so it records no new purchase for now");
+  }
   call.db.Run("INSERT INTO payments VALUES (?, ?, ?, ?, ?) ON CONFLICT DO NOTHING", call.userId,
-              paymentId, product->first, body.Int64("paymentTime"), product->second.dump());
+              paymentId, product->first, body.Int64("paymentTime"), reward);
   return call.db.Row(
       "SELECT paymentId, iapId, reward FROM payments WHERE userId = ? AND paymentId = ?",
       call.userId, paymentId);

@@ -2,6 +2,7 @@
 
 #include "backend/endpoints/endpoints.h"
 #include "backend/endpoints/limits.h"
+#include "backend/support/address.h"
 #include "backend/support/crypto.h"
 
 namespace lunora::backend {
@@ -10,6 +11,9 @@ namespace {
 constexpr std::size_t kUserIdLength = 20;
 constexpr int kFirstGuestNumber = 1001;
 constexpr int kMaxItemType = 15;
+/// What a new player takes with all that it may keep besides its furniture: its rooms, items,
+/// scores and tokens, with room to spare.
+constexpr std::int64_t kNewPlayerBytes = 16 << 10;
 
 /// Only the known keys are kept. Ids are not checked against the catalogue: a piece that has left
 /// it must not cost the player the whole upload.
@@ -28,6 +32,11 @@ Json ReadPiece(const Fields& piece) {
 }  // namespace
 
 std::string CreatePlayer(const Call& call, const std::string& device) {
+  call.store.Reserve(kNewPlayerBytes, "The server is full, so it takes no new players for now");
+  if (!call.newPlayers.Take(ClientOf(call.request.address), call.now)) {
+    throw ApiError(Status::TooManyRequests,
+                   "Too many new players come from this address; try again in a minute");
+  }
   std::string userId = RandomText(kUserIdLength);
   const int earlierPlayers = call.db.Row("SELECT count(*) AS count FROM players").at("count");
   call.db.Run("INSERT INTO players (userId, device, nameDisplay) VALUES (?, ?, ?)", userId, device,
@@ -94,7 +103,15 @@ Json UpdateFurniture(const Call& call) {
   for (const Fields& piece : call.Body().Objects("furniture", limits::kMostFurniture)) {
     pieces.push_back(ReadPiece(piece));
   }
-  call.db.Run("UPDATE players SET furniture = ? WHERE userId = ?", pieces.dump(), call.userId);
+  const std::string text = pieces.dump();
+  const std::int64_t stored =
+      call.db
+          .Row("SELECT length(CAST(furniture AS BLOB)) AS bytes FROM players WHERE userId = ?",
+               call.userId)
+          .at("bytes");
+  call.store.Reserve(std::ssize(text) - stored,
+                     "The server is full, so it keeps no larger home for now");
+  call.db.Run("UPDATE players SET furniture = ? WHERE userId = ?", text, call.userId);
   return Json::object();
 }
 

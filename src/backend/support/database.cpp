@@ -40,6 +40,8 @@ CREATE TABLE IF NOT EXISTS scores (
   endsAt INTEGER, board TEXT, userId TEXT REFERENCES players,
   goldScore INTEGER NOT NULL, levelScore INTEGER NOT NULL, timestamp INTEGER NOT NULL,
   PRIMARY KEY (endsAt, board, userId));
+-- A board is read in this order, best first, so that a read walks its first rows and sorts none.
+CREATE INDEX IF NOT EXISTS scoresByRank ON scores (endsAt, board, goldScore DESC, timestamp);
 CREATE TABLE IF NOT EXISTS notifications (
   id INTEGER PRIMARY KEY, userId TEXT NOT NULL REFERENCES players,
   title TEXT NOT NULL, description TEXT NOT NULL, timestamp INTEGER NOT NULL, reward TEXT NOT NULL,
@@ -54,6 +56,10 @@ COMMIT;
 
 }  // namespace
 
+int PrimaryCode(const SQLite::Exception& error) {
+  return error.getErrorCode() & kPrimaryCodeBits;
+}
+
 Database::Database(const std::filesystem::path& file)
     : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
   using std::filesystem::perms;
@@ -65,7 +71,7 @@ Database::Database(const std::filesystem::path& file)
     if (check != "ok") throw DamagedFile(fmt::format("{}: {}", file.string(), check));
   } catch (const SQLite::Exception& error) {
     // Only these say that the file is wrong; a full disk or a lock says nothing about it.
-    const int kind = error.getErrorCode() & kPrimaryCodeBits;
+    const int kind = PrimaryCode(error);
     if (kind != SQLITE_NOTADB && kind != SQLITE_CORRUPT) throw;
     throw DamagedFile(fmt::format("{}: {}", file.string(), error.what()));
   }
@@ -73,6 +79,18 @@ Database::Database(const std::filesystem::path& file)
 
 Database::Database(const std::filesystem::path& file, ReadOnly)
     : connection_(file.string(), SQLite::OPEN_READONLY, kBusyTimeoutMs) {}
+
+std::int64_t Database::UsedBytes() {
+  const auto pragma = [this](const char* name) {
+    return connection_.execAndGet(fmt::format("PRAGMA {}", name)).getInt64();
+  };
+  return (pragma("page_count") - pragma("freelist_count")) * pragma("page_size");
+}
+
+void Database::Checkpoint() noexcept {
+  sqlite3_wal_checkpoint_v2(connection_.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                            nullptr);
+}
 
 Json Database::ReadRows(SQLite::Statement statement) {
   Json rows = Json::array();

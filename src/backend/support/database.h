@@ -11,6 +11,9 @@
 
 namespace lunora::backend {
 
+/// The kind of an error, such as SQLITE_FULL, without its detail.
+int PrimaryCode(const SQLite::Exception& error);
+
 /// One environment's players, in an SQLite file. Statements are fixed texts, and every value is
 /// bound as a parameter.
 class Database {
@@ -45,6 +48,13 @@ class Database {
     const Json rows = Rows(sql, values...);
     return rows.empty() ? Json() : rows.front();
   }
+
+  /// What the data takes, as this connection sees it: the pages in use, and not those free to be
+  /// used again.
+  std::int64_t UsedBytes();
+  /// Copies what the log of recent writes holds into the database, so that the log is written
+  /// again from its start rather than grow. One that fails leaves the log as it was.
+  void Checkpoint() noexcept;
 
   SQLite::Database& Connection() { return connection_; }
 
