@@ -13,7 +13,6 @@
 #include "online/network/network_manager.h"
 #include "online/network/replies.h"
 #include "online/record/lost_player.h"
-#include "online/record/matching_pieces.h"
 #include "online/record/new_server_player.h"
 #include "online/record/record_environment.h"
 #include "online/record/record_json.h"
@@ -69,23 +68,17 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
   UserDataOOP& record = UserDataManager::Instance()->UserData;
   std::optional<UserDataOOP> read = ReadServerRecord(data, record);
   if (!read) return false;
-  UserDataManager& player = *UserDataManager::Instance();
-  bool roomChanged = false;
   if (LostPlayer::IsLost(record)) {
     Log::Warn("The back-end has lost this player; the progress on the device is kept");
     LostPlayer::KeepOverBlank(record, *read);
     MarkUnsent();
   } else {
-    roomChanged = KeepPiecesThatAgree(*read, record);
     record = std::move(*read);
     SettleExpansionAsked(record);
     RecordEnvironment::Note();
   }
   NewServerPlayer::Forget();
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
-  // A home that is already open shows it where it stands, with its popups and the piece in hand.
-  if (roomChanged) player.UpdateFurniture();
-  player.recordReplaced();
   return true;
 }
 
