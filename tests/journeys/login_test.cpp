@@ -205,6 +205,26 @@ TEST_F(Login, ALateRecordKeepsTheHomeBehindTheCurtainAndTheHomeStartsFromIt) {
   }
 }
 
+TEST_F(Login, ARecordRefusedForAnOldTokenIsWaitedForThroughTheRenewal) {
+  LogIn();
+  Run("set gold 4321");
+  Restart();
+  Run("set gold 0");
+  network.Forget();
+  network.Break("users", Fault::Refusal("Unauthorized", 1));
+  network.Break(kRefresh, {.kind = Fault::Kind::Delay});
+  Run("tap loginGuestButton\nwait 4");
+  EXPECT_EQ(State("/scene"), "Login");
+
+  network.Heal();
+  Settle();
+  Run("until Main");
+  EXPECT_THAT(network.Seen("users"), SizeIs(2));
+  EXPECT_EQ(State("/loggedIn"), true);
+  Player().RunUntil([] { return !SceneLoadManager::Instance()->isTrasitioning; });
+  EXPECT_THAT(State("/texts"), Contains("4,321"));
+}
+
 TEST_F(Login, EachEnvironmentHasItsOwnPlayer) {
   LogIn();
   Run("set gold 77");
