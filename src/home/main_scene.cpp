@@ -72,7 +72,6 @@ void BuildMainScene(GameObject& scene) {
   grid.confirmKeyPressed.Connect(menu, &MenuManager::ConfirmAdjustFurn);
   UserDataManager::Instance()->furnitureUpdated.Connect(menu, &MenuManager::InitRoomGrid);
   UserDataManager::Instance()->savingRecord.Connect(menu, &MenuManager::SaveAsItStood);
-  UserDataManager::Instance()->recordReplaced.Connect(menu, &MenuManager::ShowReplacedRecord);
   Service<PopupState>().locked.Connect(touch, [&touch, &camera](bool locked) {
     touch.IsAllowAdjustFurn = camera.isCameraMoveable = !locked;
   });

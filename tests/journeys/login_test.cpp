@@ -1,6 +1,7 @@
 #include <fstream>
+#include <sstream>
 
-#include "engine/scene/scenes.h"
+#include "foundation/frame/scene_load_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "home/menu/menu_manager.h"
 #include "journeys/online_journey.h"
@@ -14,6 +15,7 @@ using online::NetworkManager;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 using Login = OnlineJourney;
@@ -144,62 +146,83 @@ TEST_F(Login, ASlowRenewalIsMentionedAndHoldsRequestsBackUntilItEnds) {
   EXPECT_THAT(network.Seen(kScore), SizeIs(1));
 }
 
-TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedIsShown) {
-  LogIn();
-  Run("set gold 4321\nquit");
-  Run("launch");
-  Run("set gold 0");
-  network.Break("users", {.kind = Fault::Kind::Delay});
-  LogIn();
-  EXPECT_EQ(State("/loggedIn"), false);
-
-  network.Heal();
-  Settle();
-  Run("wait 5");
-  if (!State("/popups").empty()) Run("tap closeButton\nwait 1");
-  EXPECT_EQ(State("/loggedIn"), true);
-  EXPECT_THAT(State("/texts"), Contains("4,321"));
-}
-
-TEST_F(Login, ARecordThatComesAfterTheHomeHasStartedLeavesWhatThePlayerIsDoing) {
+TEST_F(Login, ALateRecordKeepsTheHomeBehindTheCurtainAndTheHomeStartsFromIt) {
   LogIn();
   Run("furnish cottage\nset gold 4321");
-  for (const char* doing :
-       {"tap shopBtn\nuntil PopupShop", "hold 854 399 0.6\nwait 0.4\ntap rotationTempFurnButton"}) {
-    SCOPED_TRACE(doing);
-    Restart();
-    Run("set gold 0");
+  // Spent on the back-end's copy: a device that has lost its save would have it back.
+  const int rockets = --UserDataManager::Instance()->UserData.bonusData.at(0).num;
+  const Json furniture = State("/record/listFurniture");
+  struct Case {
+    const char* trying;
+    bool saveLost;
+  };
+  for (const Case late : {Case{"", false},
+                          {"tap shopBtn", false},
+                          {"hold 854 399 0.6\nwait 0.4\ntap Color B", false},
+                          {"tap closeButton\nwait 1\ntap playMatch3Btn\nwait 1", true}}) {
+    SCOPED_TRACE(late.trying);
+    // The home owes a new chapter at its next start.
+    if (late.saveLost) Run("set level 45");
+    Run("quit");
+    if (late.saveLost) {
+      for (const char* file : {"filesuserdata.json", "preferences.json"}) {
+        ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+      }
+    }
+    Run("launch\nuntil loginGuestButton");
+    if (!late.saveLost) Run("set gold 0");
     network.Break("users", {.kind = Fault::Kind::Delay});
-    LogIn();
-    Run(doing);
-    const Json popups = State("/popups");
-    const bool adjusting = home::MenuManager::Instance()->IsOnAdjustMode();
-    const Ref<home::MenuManager> home = home::MenuManager::Instance();
+    network.Forget();
+    Run("tap loginGuestButton\nwait 4");
+    std::istringstream lines(late.trying);
+    for (std::string line; std::getline(lines, line);) Execute(Player(), line);
+    EXPECT_EQ(State("/scene"), "Login");
+    EXPECT_THAT(State("/buttons"), IsEmpty()) << "the curtain takes every touch";
+    EXPECT_EQ(State("/loggedIn"), false);
 
     network.Heal();
     Settle();
-    Run("wait 5");
+    Run("until Main");
+    Player().RunUntil([] { return !SceneLoadManager::Instance()->isTrasitioning; });
+    // The greetings, the new chapter's among them, each come once the one before is closed.
+    for (int greetings = 0; greetings < 4; ++greetings) {
+      Run("wait 1.5");
+      const Json popups = State("/popups");
+      if (popups.empty() || popups == Json{"PopupPrePlay"}) break;
+      Run("tap closeButton");
+    }
     ASSERT_EQ(State("/loggedIn"), true);
-    EXPECT_EQ(State("/record/gold"), 4321);
-    EXPECT_TRUE(home) << "the home has been loaded again";
-    EXPECT_EQ(State("/popups"), popups);
-    EXPECT_EQ(home::MenuManager::Instance()->IsOnAdjustMode(), adjusting);
-    if (adjusting) Run("tap CancelAdjustFurn");
+    EXPECT_THAT(State("/texts"), Contains("4,321"));
+    EXPECT_EQ(State("/record/listFurniture"), furniture);
+    EXPECT_FALSE(home::MenuManager::Instance()->IsOnAdjustMode());
+    if (late.saveLost) {
+      EXPECT_EQ(State("/record/level"), 45);
+      EXPECT_THAT(network.Seen("room/create"), SizeIs(1)) << "the start checks ran for it";
+      if (State("/popups") != Json{"PopupPrePlay"}) Run("tap playMatch3Btn\nuntil playButton");
+      Run("tap playButton\nuntil game");
+    }
+    EXPECT_EQ(State("/record/bonusData/0/num"), rockets);
   }
 }
 
-TEST_F(Login, ARecordThatComesDuringALevelLeavesItsMusicAlone) {
+TEST_F(Login, ARecordRefusedForAnOldTokenIsWaitedForThroughTheRenewal) {
   LogIn();
+  Run("set gold 4321");
   Restart();
-  network.Break("users", {.kind = Fault::Kind::Delay});
-  LogIn();
-  Scenes::Load("game");
-  Run("wait 0.2");
+  Run("set gold 0");
+  network.Forget();
+  network.Break("users", Fault::Refusal("Unauthorized", 1));
+  network.Break(kRefresh, {.kind = Fault::Kind::Delay});
+  Run("tap loginGuestButton\nwait 4");
+  EXPECT_EQ(State("/scene"), "Login");
+
   network.Heal();
   Settle();
-  Run("wait 0.2");
-  ASSERT_EQ(State("/loggedIn"), true);
-  EXPECT_EQ(Player().Heard().music, "Music_Game");
+  Run("until Main");
+  EXPECT_THAT(network.Seen("users"), SizeIs(2));
+  EXPECT_EQ(State("/loggedIn"), true);
+  Player().RunUntil([] { return !SceneLoadManager::Instance()->isTrasitioning; });
+  EXPECT_THAT(State("/texts"), Contains("4,321"));
 }
 
 TEST_F(Login, EachEnvironmentHasItsOwnPlayer) {

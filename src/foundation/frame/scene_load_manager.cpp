@@ -18,6 +18,12 @@ Routine SceneLoadManager::IELoadScene(SceneName sceneName) {
   sceneLoadAnimator->Stop();
   sceneLoadAnimator->SetTrigger(NameAnimStartLoad);
   co_await Seconds(loadTime);
+  if (hold_.IsRunning()) {
+    // The curtain stands still, all covered, and lifts on its time once the scene has come.
+    sceneLoadAnimator->speed = 0;
+    co_await hold_;
+    sceneLoadAnimator->speed = 1;
+  }
   Scenes::Load(std::string(ToString(sceneName)));
 }
 

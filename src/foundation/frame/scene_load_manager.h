@@ -19,10 +19,15 @@ class SceneLoadManager : public Singleton<SceneLoadManager> {
 
   void LoadScene(SceneName sceneName);
   void FinishLoading() { isTrasitioning = false; }
+  /// Keeps the next scene from starting, and the curtain down, until `pending` has ended, so that
+  /// the scene is built from what it brings and takes no touch before.
+  void HoldNextScene(RoutineHandle pending) { hold_ = std::move(pending); }
 
  private:
   void Start() override;
   Routine IELoadScene(SceneName sceneName);
+
+  RoutineHandle hold_;
 };
 
 /// Adds the persistent `SceneLoadManager` with its overlay.

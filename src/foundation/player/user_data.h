@@ -20,8 +20,6 @@ struct RoomData {
   /// The floor's length.
   int floorHeight = 0;
   int wallHeight = 0;
-
-  bool operator==(const RoomData&) const = default;
 };
 
 /// An expansion that the back-end has been asked for and is not known to have carried out. Saved

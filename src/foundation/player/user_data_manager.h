@@ -31,8 +31,6 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// Heard by every save, in the copy of the record that it writes: a screen that has part of the
   /// record half changed puts that part back there as it stood.
   Signal<UserDataOOP&> savingRecord;
-  /// The back-end's copy has replaced the record that the screens were built from.
-  Signal<> recordReplaced;
 
   /// The record as every save writes it, on the device and to the back-end.
   UserDataOOP RecordAsSaved() const;

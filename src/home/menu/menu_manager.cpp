@@ -82,21 +82,8 @@ void MenuManager::CheckUnlockNewLevel() {
 void MenuManager::ShowMainMenuUI() {
   uiMainMenu->SetActive(true);
   uiAdjutsFurn->Object().SetActive(false);
-  ShowLevel();
-}
-
-void MenuManager::ShowLevel() {
   buttonPlayMatch3Text->text =
       fmt::format("LV.\n<size=80>{}</size>", UserDataManager::Instance()->Level());
-}
-
-void MenuManager::ShowReplacedRecord() {
-  ShowLevel();
-  HUDManager& hud = *HUDManager::Instance();
-  hud.SetGoldText();
-  hud.SetStarText();
-  hud.SetCheeseText();
-  hud.LiveHandle();
 }
 
 void MenuManager::InitHUD() {
@@ -104,12 +91,6 @@ void MenuManager::InitHUD() {
 }
 
 void MenuManager::InitRoomGrid() {
-  // The back-end's copy may have replaced the piece in hand, which then stands where that says.
-  const auto& pieces = UserDataManager::Instance()->UserData.listFurniture;
-  if (adjusted_ && std::ranges::count(pieces, adjusted_) == 0) {
-    SetupExitAdjustFurn(/*isHoldingFurn=*/false);
-    ShowMainMenuUI();
-  }
   GridSystemManager::Instance()->InitRoom();
 }
 

@@ -38,8 +38,6 @@ class MenuManager : public Singleton<MenuManager> {
 
   void InitRoomGrid();
   void ShowMainMenuUI();
-  /// Brings the menu and the top bar up to date with a record that has replaced theirs.
-  void ShowReplacedRecord();
   void InitHUD();
   void SetChapterBackground();
   void ClearBackground();
@@ -104,7 +102,6 @@ class MenuManager : public Singleton<MenuManager> {
   void FinishAdjusting();
   void UndoRotation();
   void ShowAdjustFurnitureUI();
-  void ShowLevel();
   void LoadInteriorByLayerOfTemp(FurnitureLayer layer);
   void ConfirmExpansion();
   void OnExpansionEnded(bool accepted);

@@ -1,7 +1,6 @@
 #include "online/login/login_loading.h"
 
 #include "engine/resources/prefs.h"
-#include "engine/scene/scenes.h"
 #include "foundation/audio/sounds.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/frame/scene_load_manager.h"
@@ -43,28 +42,13 @@ void KeepNotifications(const std::string& reply) {
   }
 }
 
-bool IsAtHome() {
-  return Scenes::CurrentName() == ToString(SceneName::Main);
-}
-
-/// A home that started before the record came has not led the player into the tutorial.
-Routine RestartHome() {
-  while (SceneLoadManager::Instance()->isTrasitioning) co_await NextFrame();
-  if (IsAtHome()) SceneLoadManager::Instance()->LoadScene(SceneName::Main);
-}
-
 void DoWhenUserDataLoaded() {
   Sounds::ApplyVolumes();
-  BasicTutorialManager& tutorial = *BasicTutorialManager::Instance();
-  const bool wasOnTutorial = tutorial.isOnTutorial;
-  tutorial.Setup();
+  BasicTutorialManager::Instance()->Setup();
   UserDataManager::Instance()->SetIsLogin(true);
   // Were the next save cut short, its retry must not upload a record older than the server's.
   ServerRecord::Instance()->SaveDataPref();
   Service<Purchases>().DeliverPending();
-  if (IsAtHome() && tutorial.isOnTutorial && !wasOnTutorial) {
-    NetworkManager::Instance()->StartRoutine(RestartHome());
-  }
 }
 
 void DoWhenServerRecordRead() {
@@ -97,7 +81,9 @@ Routine LoadData(Ref<LoginManager> screen) {
   const RoutineHandle notifications = network.CallAPIGetNotification(KeepNotifications);
   co_await notifications;
   screen->Loading(kProgressAtRecord);
-  network.CallAPIGetUserData(DoWhenServerRecordRead);
+  // The home waits behind the curtain until the record has come or its request has failed: what
+  // it built or checked at its start from the device's copy would be out of date.
+  SceneLoadManager::Instance()->HoldNextScene(network.CallAPIGetUserData(DoWhenServerRecordRead));
 }
 
 }  // namespace lunora::online

@@ -1,4 +1,6 @@
 #include <array>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -45,11 +47,14 @@ Routine NetworkManager::CreateWebGetRequest(std::string url, OnText onComplete, 
   if (onFail) onFail("error " + reply.text);
   if (APIResponse::FirstMessage(reply.text) == GameStatics::EXPIRED_TOKEN && MayResend(resends)) {
     Log::Info("refresh token");
-    const OnOutcome resend = [=, this](bool renewed) {
-      if (!renewed) return;
-      StartRoutine(CreateWebGetRequest(url, onComplete, onFail, requireToken, resends + 1));
-    };
-    RefreshAccessToken(resend, /*force=*/false);
+    // Sent again within this run, so that whoever waits for the request waits for its answer.
+    const auto renewed = std::make_shared<std::optional<bool>>();
+    RefreshAccessToken([renewed](bool ok) { *renewed = ok; }, /*force=*/false);
+    while (!renewed->has_value()) co_await NextFrame();
+    if (**renewed) {
+      co_await CreateWebGetRequest(std::move(url), std::move(onComplete), std::move(onFail),
+                                   requireToken, resends + 1);
+    }
   }
 }
 

@@ -123,14 +123,6 @@ TEST_F(Decorating, NoButtonLosesThePieceThatTheBackKeyHasDropped) {
   }
 }
 
-TEST_F(Decorating, APieceThatIsTurnedButNotPutDownIsSavedAsItStood) {
-  Furnish("cottage.bed", -8, -8);
-  PickUp(At(-6, -6));
-  Press("rotationTempFurnButton");
-  Restart();
-  EXPECT_EQ(User().UserData.listFurniture.at(0)->currentRotation, 1);
-}
-
 TEST_F(Decorating, APieceInHandIsSavedAsItStoodOnEveryCopyWhateverEndsTheGame) {
   Run("furnish cottage");
   const Json stood = State("/record/listFurniture");
@@ -139,7 +131,7 @@ TEST_F(Decorating, APieceInHandIsSavedAsItStoodOnEveryCopyWhateverEndsTheGame) {
     bool fromTheBackEnd;
   };
   for (const Ending ending :
-       {Ending{"pause\nkill", false}, {"pause\nresume\nwait 1\nkill", true}}) {
+       {Ending{"quit", false}, {"pause\nkill", false}, {"pause\nresume\nwait 1\nkill", true}}) {
     SCOPED_TRACE(ending.script);
     Run("hold 854 399 0.6\nwait 0.4\ntap rotationTempFurnButton");
     ASSERT_NE(Carried(), "");
