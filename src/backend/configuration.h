@@ -38,6 +38,10 @@ struct Configuration {  // NOLINT(bugprone-exception-escape): making a null Json
   std::map<std::string, Json> purchaseRewards;
   std::vector<Item> startingItems;
   std::vector<RankReward> rankRewards;
+  /// One room each. A chapter opens once the player's level is past `levelsPerChapter` levels for
+  /// each chapter before it.
+  int chapters = 0;
+  int levelsPerChapter = 0;
 };
 
 /// Throws when a file is missing or malformed.

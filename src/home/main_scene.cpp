@@ -1,6 +1,7 @@
 #include "home/main_scene.h"
 
 #include "engine/resources/resources.h"
+#include "foundation/config/game_data_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/tutorial/basic_tutorial_manager.h"
 #include "home/camera/chapter_scenery.h"
@@ -16,7 +17,6 @@
 namespace lunora::home {
 namespace {
 
-constexpr int kLevelsInAChapter = 20;
 /// At this speed the room keeps up with the finger as it is first shown.
 constexpr float kPanSpeed = 16;
 
@@ -40,7 +40,9 @@ SpriteRenderer& AddScenery(GameObject& scene, std::string name, Sorting sorting,
 
 MenuManager& AddMenu(GameObject& scene, CameraController& camera) {
   auto& menu = scene.AddChild("MenuManager").Add<MenuManager>();
-  menu.levelEachChapter = kLevelsInAChapter;
+  const GameConfigSO& config = GameDataManager::Instance()->GameConfig;
+  menu.levelEachChapter = config.levelsPerChapter;
+  menu.chapters = config.chapters;
   menu.LockSprite = Resources::LoadSprite("Icons/lock");
   menu.spriteChapterBackground =
       AddScenery(scene, "spriteChapterBackground", RoomSorting::kBackground, camera);

@@ -119,6 +119,26 @@ TEST_F(Leaderboard, ARankChangeFliesOnceWithTheTabsLocked) {
   EXPECT_EQ(Rows()[0], "1 Guest 1010 1751");
 }
 
+TEST_F(Leaderboard, OpenedBeforeItsAnswerShowsNothingThatTheBackEndHasNotGiven) {
+  LogIn();
+  Score(300);
+  Restart();
+  network.Break("public/leader-board/list-top", {.kind = Fault::Kind::Delay});
+  LogIn();
+  Open();
+  EXPECT_THAT(Rows(), testing::IsEmpty());
+  for (const char* tab : {"weeklyRankingButton", "totalRankingButton"}) {
+    Run(fmt::format("tap {}\nwait 0.2", tab));
+    EXPECT_THAT(State("/texts"), Not(Contains("50+")));
+    EXPECT_THAT(State("/texts"), Not(Contains(HasSubstr("Nobody has scored yet"))));
+  }
+
+  network.Heal();
+  Settle();
+  Run("wait 0.2");
+  EXPECT_THAT(Rows(), ElementsAre("1 Guest 1001 300"));
+}
+
 TEST_F(Leaderboard, TheNextDaysLoginShowsAndCreditsTheChestOnce) {
   Rival("Hazel", 900);
   LogIn();

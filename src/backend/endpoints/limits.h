@@ -7,12 +7,6 @@
 // beyond what the game itself can reach, and no further.
 namespace lunora::backend::limits {
 
-/// The game's chapters, one room each: the cottage, the seaside and the library.
-inline constexpr int kChapters = 3;
-/// As the home counts them: a chapter opens once the player's level is past this many levels for
-/// each chapter before it.
-inline constexpr int kLevelsPerChapter = 20;
-
 /// Pieces of furniture, placed or stored. Nothing in the game caps them, but the shop sells at most
 /// 20 at a time for 60 gold or more: 5,000 pieces cost over 300,000 gold, five times what all the
 /// levels pay together, and are twice what three rooms at their largest (28 by 28) could show with

@@ -1,5 +1,4 @@
 #include "backend/endpoints/endpoints.h"
-#include "backend/endpoints/limits.h"
 
 namespace lunora::backend {
 namespace {
@@ -24,7 +23,7 @@ Json RoomsOf(const Call& call) {
 /// chapter.
 Json CreateRoom(const Call& call) {
   const int chapterId = call.Body().Int("chapterId");
-  if (chapterId >= limits::kChapters) {
+  if (chapterId >= call.configuration.chapters) {
     throw ApiError(Status::BadRequest, "There is no such chapter");
   }
   if (chapterId != std::ssize(RoomsOf(call))) {
@@ -32,7 +31,7 @@ Json CreateRoom(const Call& call) {
   }
   const int level =
       call.db.Row("SELECT level FROM players WHERE userId = ?", call.userId).at("level");
-  if (level <= chapterId * limits::kLevelsPerChapter) {
+  if (level <= chapterId * call.configuration.levelsPerChapter) {
     throw ApiError(Status::Forbidden, "The player's level has not opened this chapter");
   }
   AddRoom(call.db, call.userId, chapterId);

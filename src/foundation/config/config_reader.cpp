@@ -1,5 +1,6 @@
 #include "foundation/config/config_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -122,13 +123,17 @@ GameConfigSO ReadGameConfig(std::string_view text) {
   GameConfigSO config{
       .totalLiveDefault = Get<int>(file, "totalLiveDefault"),
       .liveRecoveryTime = Get<int>(file, "liveRecoveryTime"),
+      .chapters = Get<int>(file, "chapters"),
+      .levelsPerChapter = Get<int>(file, "levelsPerChapter"),
       .bonusDatas = List(file.at("bonusDatas"), ReadBonusSlot),
       .boosterDatas = List(file.at("boosterDatas"), ReadBooster),
       .listReward = List(file.at("listReward"), ReadRankReward),
       .listBonusLuckySpin = List(file.at("listBonusLuckySpin"), ReadPrize),
       .spritesItemInGame = {List(file.at("listBonusRewardSprite"), ReadRewardIcon)}};
-  if (config.totalLiveDefault < 1 || config.liveRecoveryTime < 1) {
-    throw std::range_error("totalLiveDefault and liveRecoveryTime must be at least 1");
+  if (std::min({config.totalLiveDefault, config.liveRecoveryTime, config.chapters,
+                config.levelsPerChapter}) < 1) {
+    throw std::range_error(
+        "totalLiveDefault, liveRecoveryTime, chapters and levelsPerChapter must be at least 1");
   }
   return config;
 }

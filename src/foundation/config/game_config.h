@@ -37,6 +37,11 @@ struct GameConfigSO {
   int totalLiveDefault = 5;
   /// Seconds for one life to come back.
   int liveRecoveryTime = 120;
+  /// The chapters that there are, one room each. The back-end reads these two from the same file,
+  /// so that it makes the rooms that the game shows and asks for.
+  int chapters = 1;
+  /// A chapter opens once the player's level is past this many levels for each chapter before it.
+  int levelsPerChapter = 20;
   /// Rocket, bomb and rainbow, in that order.
   std::vector<BonusData> bonusDatas;
   std::vector<UserBoosterData> boosterDatas;

@@ -8,17 +8,9 @@
 #include "home/shop/furniture_display.h"
 
 namespace lunora::home {
-namespace {
-
-constexpr int kChapterPictures = 3;
-
-}  // namespace
 
 SpritePtr ChapterPicture(int chapterId) {
-  // The rooms past the last picture stand at the seaside, as their backgrounds do.
-  constexpr int kSeaside = 1;
-  return Resources::LoadSprite(fmt::format(
-      "Chapters/room_{}", chapterId >= 0 && chapterId < kChapterPictures ? chapterId : kSeaside));
+  return Resources::LoadSprite(fmt::format("Chapters/room_{}", chapterId));
 }
 
 void ChapterTab::SetupData(const RoomData& room) {

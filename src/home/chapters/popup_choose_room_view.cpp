@@ -40,12 +40,12 @@ void BuildChapterTab(GameObject& object) {
 
 void BuildPopupChooseRoom(GameObject& object) {
   auto& popup = object.Add<PopupChooseRoom>();
-  GameObject& panel = Kit::WindowPopup(popup, "Rooms", {1720, 770}).panel;
+  GameObject& panel = Kit::WindowPopup(popup, "Rooms", {1360, 770}).panel;
   GameObject& inset =
       Kit::Picture(panel, "shelf", "UI/inset", Place::Fill({50, 96, 50, 62})).Object();
   popup.chapterList = Kit::ScrollList<ScrollBarArrow>(
       inset, "chapterList", Place::Fill({6, 0, 6, 0}), LayoutGroup::kOneRow, {16, 0});
-  // Four tabs stand centred, and a fifth peeps in to show that the list scrolls.
+  // Three tabs, as many as there are chapters, fill it; more would scroll.
   popup.chapterList->content->Get<LayoutGroup>()->padding = {84, 0, 84, 0};
   Kit::CloseButton(panel).onClick.Connect(popup, [] { PopupChooseRoom::Hide(); });
 }

@@ -76,7 +76,8 @@ Routine MenuManager::IECheckPopup() {
 void MenuManager::CheckUnlockNewLevel() {
   const Ref<UserDataManager> user = UserDataManager::Instance();
   if (user->UserData.rooms.empty()) return;
-  if (LevelRequire(user->ChapterReached() + 1) < user->Level()) AddPopupShow(OpenNextChapter);
+  const int next = user->ChapterReached() + 1;
+  if (next < chapters && LevelRequire(next) < user->Level()) AddPopupShow(OpenNextChapter);
 }
 
 void MenuManager::ShowMainMenuUI() {

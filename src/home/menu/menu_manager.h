@@ -32,6 +32,8 @@ class MenuManager : public Singleton<MenuManager> {
   /// The furniture shop, once it has been opened.
   Ref<Popups> popupShop;
   int levelEachChapter = 100;
+  /// The chapters that there are: the last opens no other.
+  int chapters = 1;
 
   /// Raised whenever either edit mode is set, changed or not.
   Signal<> OnAdjustModeChange;

@@ -80,7 +80,7 @@ Routine TurnLoop::IECascade() {
     while (!IsAllItemsFallDown()) co_await Seconds(kBeat);
     fallingLoop_ = false;
 
-    const bool wasPaused = EndFallingPauses();
+    const bool wasPaused = EndFallingPausesAndUncovering();
     again = slid || wasPaused || !destroyAnyway_.empty() || HasMatch(board.State());
   }
   board.CheckItemsPositions();
@@ -136,7 +136,7 @@ void TurnLoop::CheckIngredient() {
   }
 }
 
-bool TurnLoop::EndFallingPauses() {
+bool TurnLoop::EndFallingPausesAndUncovering() {
   bool wasPaused = false;
   for (const Ref<Square>& square : LevelManager::THIS().board.squaresArray) {
     wasPaused |= std::exchange(square->isPausedFalling, false);

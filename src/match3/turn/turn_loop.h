@@ -69,7 +69,7 @@ class TurnLoop : public Component {
   void CheckIngredient();
   /// Ends the round's falling pauses, and its uncovering of cells. Tells whether any cell was
   /// paused.
-  bool EndFallingPauses();
+  bool EndFallingPausesAndUncovering();
 
   bool dragBlocked_ = false;
   bool fallingLoop_ = false;

@@ -68,12 +68,16 @@ void PopupLeaderboard::SetupLeaderboard() {
   const LeaderBoardManager& boards = *LeaderBoardManager::Instance();
   const Entries& entries = isDailyRanking_ ? boards.topListDaily : boards.topListWeekly;
   ShowRows(entries);
-  emptyNotice->SetActive(entries.empty());
+  // Until the board's answer has come, an empty list says nothing of the board or of the
+  // player's place on it.
+  const bool answered =
+      (isDailyRanking_ ? boards.userDataDaily : boards.userDataWeekly).has_value();
+  emptyNotice->SetActive(answered && entries.empty());
 
   const std::string& userId = UserDataManager::Instance()->UserData.userId;
   const auto own = std::ranges::find(entries, userId, &UserLeaderBoardOOP::user_id);
   if (own == entries.end()) {
-    PinOffTheBoard();
+    if (answered) PinOffTheBoard();
   } else {
     stickyScrollView->AddItem(listUserRankItemSpawned_[own - entries.begin()]->Object());
   }

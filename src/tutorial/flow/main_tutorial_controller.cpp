@@ -11,6 +11,8 @@
 #include "home/inventory/furn_inventory_item.h"
 #include "home/inventory/popup_my_inventory.h"
 #include "home/menu/menu_manager.h"
+#include "home/room/grid_system_manager.h"
+#include "home/room/interior.h"
 #include "home/shop/popup_buy.h"
 #include "home/shop/popup_shop.h"
 #include "home/shop/shop_furn_item.h"
@@ -154,9 +156,18 @@ Routine MainTutorialController::IEPlacing() {
   Tutorial().SetMainState(TaskReconstruct);
   shield->SetEnabled(false);
   placingGuide->Object().SetActive(true);
+  const Ref<home::Interior> carried = home::GridSystemManager::Instance()->tempInterior;
+  const std::string piece = carried ? carried->UserInteriorData->idUserFurn : "";
   while (home::MenuManager::Instance()->IsOnAdjustMode()) co_await NextFrame();
   placingGuide->Object().SetActive(false);
   shield->SetEnabled(true);
+  // Adjust mode also ends without the piece put down: a record that comes meanwhile, with the
+  // piece in storage, takes it from the finger. Then the player is led to storage again, whose
+  // popup went with its overlay and is made anew.
+  if (!piece.empty() && !IsPlaced(piece)) {
+    DestroyPopups<home::PopupMyInventory>();
+    co_return Enter(TaskReconstruct);
+  }
   Tutorial().SetMainState(TaskReconstructFinish);
   DialogStep(Tutorial().taskReconstructFinish, finishTutorial);
 }

@@ -1,5 +1,7 @@
 #include "tutorial/flow/step_rules.h"
 
+#include <algorithm>
+
 #include "foundation/player/user_data_manager.h"
 #include "home/inventory/popup_my_inventory.h"
 #include "home/shop/popup_shop.h"
@@ -26,6 +28,12 @@ TutorialState ResumeStep(TutorialState step) {
 bool CanBuyFirstBed() {
   const std::vector<FurniturePtr> beds = home::PopupShop::OnSale(FurnitureType::Bed);
   return !beds.empty() && beds.front()->costGold <= UserDataManager::Instance()->Gold();
+}
+
+bool IsPlaced(std::string_view idUserFurn) {
+  const auto& pieces = UserDataManager::Instance()->UserData.listFurniture;
+  const auto piece = std::ranges::find(pieces, idUserFurn, &UserFurnitureOOP::idUserFurn);
+  return piece != pieces.end() && (*piece)->isPlaced;
 }
 
 bool HasPieceToPlace() {

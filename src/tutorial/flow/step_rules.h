@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "foundation/tutorial/tutorial_state.h"
 
 namespace lunora::tutorial {
@@ -16,5 +18,7 @@ TutorialState ResumeStep(TutorialState step);
 bool CanBuyFirstBed();
 /// Whether the storage's first piece is one that is dragged into the room.
 bool HasPieceToPlace();
+/// Whether the record has that piece in a room.
+bool IsPlaced(std::string_view idUserFurn);
 
 }  // namespace lunora::tutorial

@@ -34,6 +34,13 @@ TEST_F(Turn, GesturesThatDoNothingCostNothing) {
   EXPECT_EQ(Level().Limit, 20);
 }
 
+TEST_F(Turn, ATappedRainbowWaitsForASwap) {
+  Arrange({"*a", "ba"});
+  Play({{0, 0}, {0, 0}});
+  EXPECT_EQ(struck, (BoardDrawing{"..", ".."}));
+  EXPECT_EQ(Level().Limit, 20);
+}
+
 TEST_F(Turn, PiecesFallThroughHolesAndSlideUnderObstacles) {
   Arrange({"aU", "#U", "bU", "-."});
   Play({{0, 3}, {0, 3}});

@@ -11,6 +11,7 @@
 #include "foundation/audio/sounds.h"
 #include "foundation/config/game_data_manager.h"
 #include "foundation/sprites/asset_manager.h"
+#include "home/chapters/chapter_tab.h"
 #include "home/menu/menu_manager.h"
 #include "journeys/journey.h"
 #include "match3/effects/sound_base.h"
@@ -73,6 +74,18 @@ TEST_F(References, EveryFifthLevelGrantsFurnitureOfAChapterThatIsOpenByThen) {
     ASSERT_NE(collection, std::end(collections)) << reward->furnitureId;
     const auto chapter = static_cast<int>(collection - collections);
     EXPECT_LT(home::MenuManager::Instance()->LevelRequire(chapter), level) << reward->furnitureId;
+  }
+}
+
+TEST_F(References, EveryChapterHasItsPictureAndScenery) {
+  GoHome();
+  const AssetManager& assets = *AssetManager::Instance();
+  for (int chapter = 0; chapter < GameDataManager::Instance()->GameConfig.chapters; ++chapter) {
+    EXPECT_TRUE(home::ChapterPicture(chapter)) << chapter;
+    for (const char* layer : {".1", ".2"}) {
+      EXPECT_TRUE(assets.chapterBackground.contains(fmt::format("{}{}", chapter, layer)))
+          << chapter;
+    }
   }
 }
 

@@ -1,6 +1,9 @@
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sprites/asset_manager.h"
+#include "home/chapters/chapter_tab.h"
 #include "journeys/home/home_journey.h"
+#include "journeys/online_journey.h"
 
 namespace lunora::playtest {
 namespace {
@@ -66,6 +69,39 @@ TEST_F(Chapters, APieceWhosePictureIsLateAppearsWhenItHasArrived) {
   EXPECT_THAT(Grid().listFurnitureSpawned, testing::IsEmpty());
   AssetManager::Instance()->LoadAsset(2);
   EXPECT_TRUE(Player().RunUntil([] { return Grid().listFurnitureSpawned.size() == 1; }));
+}
+
+/// Past the last chapter, as a player who has won every level once and plays on.
+class LastChapter : public OnlineJourney {
+ protected:
+  static int Rooms() { return std::ssize(UserDataManager::Instance()->UserData.rooms); }
+
+  void ComeHome() {
+    Restart();
+    GoHome();
+    Settle();
+  }
+};
+
+TEST_F(LastChapter, IsTheLastThatTheListShowsAndThatTheGameAsksFor) {
+  GoHome();
+  Run("set level 75");
+  // One new room at each homecoming.
+  for (int rooms = 2; rooms <= 3; ++rooms) {
+    ComeHome();
+    ASSERT_EQ(Rooms(), rooms);
+  }
+  network.Forget();
+  ComeHome();
+  Run("wait 2");
+  EXPECT_THAT(network.Seen("room/create"), testing::IsEmpty());
+  EXPECT_EQ(Rooms(), 3);
+
+  Run("tap OnChangeRoom\nuntil PopupChooseRoom\nwait 1");
+  std::vector<std::string> tabs;
+  for (const home::ChapterTab* tab : Find::All<home::ChapterTab>())
+    tabs.push_back(tab->Object().name);
+  EXPECT_THAT(tabs, testing::ElementsAre("Chapter1", "Chapter2", "Chapter3"));
 }
 
 }  // namespace
