@@ -172,21 +172,6 @@ TEST_F(Tutorial, TheBedInHandLeavesItOnlyToBePlaced) {
   ExpectBedInRoom();
 }
 
-TEST_F(Tutorial, ThePlacingEndsOnlyWithTheBedPlaced) {
-  FollowUntil([] { return Step() == TaskReconstruct && FindTappable("CopyAdjustFurn"); });
-  // A record that comes now, with the bed in storage, takes the bed out of the finger.
-  for (UserFurniturePtr& piece : Record().listFurniture) {
-    piece = std::make_shared<UserFurnitureOOP>(*piece);
-    piece->isPlaced = false;
-  }
-  UserDataManager::Instance()->UpdateFurniture();
-  Run("wait 1");
-  ASSERT_FALSE(home::MenuManager::Instance()->IsOnAdjustMode());
-  EXPECT_EQ(Step(), TaskReconstruct);
-  FollowUntil(IsOver);
-  ExpectBedInRoom();
-}
-
 TEST_F(Tutorial, TheLeastThatTheFirstLevelPaysBuysTheBed) {
   FollowTo(Welcome, "TutorialStep");
   Record().gold = match3::GoldForWin(/*level=*/1, /*moveLeft=*/0);

@@ -158,16 +158,13 @@ Routine MainTutorialController::IEPlacing() {
   placingGuide->Object().SetActive(true);
   const Ref<home::Interior> carried = home::GridSystemManager::Instance()->tempInterior;
   const std::string piece = carried ? carried->UserInteriorData->idUserFurn : "";
-  while (home::MenuManager::Instance()->IsOnAdjustMode()) co_await NextFrame();
+  // The step ends on the piece put down in the room: adjust mode may end without it, and the
+  // room stays open to the player until it stands there.
+  while (home::MenuManager::Instance()->IsOnAdjustMode() || !(piece.empty() || IsPlaced(piece))) {
+    co_await NextFrame();
+  }
   placingGuide->Object().SetActive(false);
   shield->SetEnabled(true);
-  // Adjust mode also ends without the piece put down: a record that comes meanwhile, with the
-  // piece in storage, takes it from the finger. Then the player is led to storage again, whose
-  // popup went with its overlay and is made anew.
-  if (!piece.empty() && !IsPlaced(piece)) {
-    DestroyPopups<home::PopupMyInventory>();
-    co_return Enter(TaskReconstruct);
-  }
   Tutorial().SetMainState(TaskReconstructFinish);
   DialogStep(Tutorial().taskReconstructFinish, finishTutorial);
 }
