@@ -37,6 +37,7 @@ void Fields(Is<ExpansionAsked> auto& record, auto field) {
 
 void Fields(Is<DailyClaimAsked> auto& record, auto field) {
   field("userId", record.userId);
+  field("environment", record.environment);
   field("day", record.day);
   field("dayEnd", record.dayEnd);
   field("paid", record.paid);
@@ -130,7 +131,7 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("grantedPayments", record.grantedPayments);
   field("grantedRankRewards", record.grantedRankRewards);
   field("expansionAsked", record.expansionAsked);
-  field("dailyClaimAsked", record.dailyClaimAsked);
+  field("dailyClaimsAsked", record.dailyClaimsAsked);
 }
 
 /// No room's size or number, and no cell of one, comes near this. The game counts up to all three.
@@ -212,7 +213,7 @@ std::string WriteUserData(const UserDataOOP& record) {
   if (record.grantedPayments.empty()) json.erase("grantedPayments");
   if (record.grantedRankRewards.empty()) json.erase("grantedRankRewards");
   if (!record.expansionAsked) json.erase("expansionAsked");
-  if (!record.dailyClaimAsked) json.erase("dailyClaimAsked");
+  if (record.dailyClaimsAsked.empty()) json.erase("dailyClaimsAsked");
   // A device's name need not be valid UTF-8, and that must not cost the player the save.
   return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
 }
@@ -228,6 +229,10 @@ UserDataOOP ReadUserData(std::string_view text) {
     holdsAField = holdsAField || JsonRead::Find(json, key) != nullptr;
   });
   if (!holdsAField) throw std::invalid_argument("the save holds none of the record's fields");
+  // Older saves kept the one claim of the player that they were of.
+  if (const Json* older = JsonRead::Find(json, "dailyClaimAsked"); older && !older->is_null()) {
+    Read(*older, record.dailyClaimsAsked.emplace_back());
+  }
   return record;
 }
 
