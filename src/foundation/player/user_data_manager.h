@@ -12,8 +12,8 @@
 
 namespace lunora::inline foundation {
 
-/// Owns the player's record, and the operations that change it. None of them saves: that happens
-/// when the game is paused or quit, and on logout.
+/// Owns the player's record, and the operations that change it. None of them saves: the online
+/// part saves at set moments, and soon after any change between them.
 class UserDataManager : public Singleton<UserDataManager> {
  public:
   UserDataOOP UserData;

@@ -195,6 +195,14 @@ bool ServerRecord::Save() {
   return SaveDataPref();
 }
 
+bool ServerRecord::SaveLocally() {
+  if (!UserDataManager::Instance()->IsLogin()) return false;
+  MarkUnsent();
+  // An upload under way is of the record before the change, and must not vouch for it.
+  if (IsUploading()) outdated_ = true;
+  return StashUtils::SaveDataFildAndPref();
+}
+
 void ServerRecord::Upload() {
   requestsInFlight_ = kRequestsPerUpload;
   allAccepted_ = true;

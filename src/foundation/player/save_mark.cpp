@@ -1,0 +1,33 @@
+#include "foundation/player/save_mark.h"
+
+#include <string>
+
+#include "engine/core/service.h"
+#include "foundation/player/user_data_json.h"
+
+namespace lunora::inline foundation::SaveMark {
+namespace {
+
+struct Noted {
+  std::string text;
+};
+
+/// The record as saved, without the count of lives and the time to the next, which the clock
+/// changes every second while they come back.
+std::string Fingerprint(UserDataOOP record) {
+  record.lives = 0;
+  record.liveRecoveryTimeRemain = 0;
+  return WriteUserData(record);
+}
+
+}  // namespace
+
+void Note(const UserDataOOP& record) {
+  Service<Noted>().text = Fingerprint(record);
+}
+
+bool IsChanged(const UserDataOOP& record) {
+  return Fingerprint(record) != Service<Noted>().text;
+}
+
+}  // namespace lunora::inline foundation::SaveMark
