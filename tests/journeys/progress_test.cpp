@@ -70,6 +70,31 @@ TEST_F(Progress, ABackEndThatHasLostThePlayerIsGivenTheDevicesProgress) {
   EXPECT_EQ(Json({State("/record/level"), Earned()}), earned);
 }
 
+TEST_F(Progress, APieceOutsideARoomThatComesBackSmallerGoesToStorageAndIsKept) {
+  LogIn();
+  UserDataManager& player = *UserDataManager::Instance();
+  player.SetFloorLength(24);
+  player.SetFloorWidth(24);
+  player.AddNewFurnitureById("cottage.stool", 1);
+  UserFurnitureOOP& stool = *player.UserData.listFurniture.back();
+  stool.position = {-21, -3, 0};
+  stool.isPlaced = true;
+  Run("set level 12");
+  Restart();
+  LoseThePlayers();
+  LogIn();
+  Settle();
+  Restart();
+  LogIn();
+
+  // The back-end has the room as it made it anew.
+  const UserDataManager& after = *UserDataManager::Instance();
+  EXPECT_EQ(after.FloorLength(), 16);
+  ASSERT_EQ(after.UserData.listFurniture.size(), 1u);
+  EXPECT_FALSE(after.UserData.listFurniture[0]->isPlaced);
+  EXPECT_EQ(after.UserData.level, 12);
+}
+
 TEST_F(Progress, WhileUploadsFailTheGameGoesOnWithTheLocalRecord) {
   LogIn();
   const Json earned = Play();
