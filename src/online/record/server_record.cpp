@@ -3,28 +3,25 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/resources/prefs.h"
 #include "foundation/config/game_data_manager.h"
-#include "foundation/frame/environment.h"
-#include "foundation/frame/game_constants.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/player/stash_utils.h"
 #include "foundation/player/user_data_manager.h"
 #include "online/network/network_manager.h"
 #include "online/network/replies.h"
+#include "online/record/lost_player.h"
+#include "online/record/matching_pieces.h"
 #include "online/record/new_server_player.h"
+#include "online/record/record_environment.h"
 #include "online/record/record_json.h"
 
 namespace lunora::online {
 namespace {
 
 constexpr int kRequestsPerUpload = 3;
-/// The environment whose player the local record is, since it was last read or sent.
-constexpr char kRecordEnvironmentKey[] = "uploadEndpoint";
 
 /// Goes to the disk at once: the app may be killed before the frame ends.
 void SetUploaded(bool uploaded) {
@@ -34,31 +31,8 @@ void SetUploaded(bool uploaded) {
 
 /// Our copy is now the newer one, and goes first at the next login, to the environment it is of.
 void MarkUnsent() {
-  Prefs::SetInt(kRecordEnvironmentKey, GameConstants::typeEndpoint());
+  RecordEnvironment::Note();
   SetUploaded(false);
-}
-
-/// A record that knows no environment has been played where the game plays by default.
-bool BelongsToEnvironmentInUse() {
-  return Prefs::GetInt(kRecordEnvironmentKey, GameConstants::TYPE_ENDPOINT_MAINET) ==
-         GameConstants::typeEndpoint();
-}
-
-/// What only playing earns: a new player's record on either side has none of it.
-bool HoldsProgress(const UserDataOOP& record) {
-  return record.level > 1 || record.gold > 0 || record.star > 0 || record.cheese > 0 ||
-         !record.listFurniture.empty() || record.rooms.size() > 1;
-}
-
-/// Keeps the progress over the blank record of a player that the back-end has just made for this
-/// device, taking from it only who the player now is, and owes the back-end the whole record.
-void KeepOverBlank(UserDataOOP& record, const UserDataOOP& blank) {
-  record.deviceId = blank.deviceId;
-  record.userId = blank.userId;
-  for (RoomData& room : record.rooms) room.userId = blank.userId;
-  // Asked of the player that was lost, it can never be answered.
-  record.expansionAsked.reset();
-  MarkUnsent();
 }
 
 /// Charges for an expansion that the back-end carried out while its answer could not reach us, as
@@ -79,37 +53,6 @@ void SettleExpansionAsked(UserDataOOP& record) {
   MarkUnsent();
 }
 
-/// Alike in all that the back-end keeps of a piece.
-bool StandsAlike(const UserFurnitureOOP& a, const UserFurnitureOOP& b) {
-  const auto standing = [](const UserFurnitureOOP& piece) {
-    return std::tie(piece.id, piece.idUserFurn, piece.position, piece.currentColor,
-                    piece.currentRotation, piece.isPlaced, piece.placedInChapter,
-                    piece.wallDirection);
-  };
-  return standing(a) == standing(b);
-}
-
-/// Each piece of `read` that stands as the device last saved it stays the very piece that the
-/// screens hold, so that a piece in hand is still the player's. Tells whether the room changed.
-bool KeepPiecesThatAgree(UserDataOOP& read, const UserDataOOP& local) {
-  // The save holds the piece in hand as it stood, and so does the back-end's copy of it.
-  const UserDataOOP saved = UserDataManager::Instance()->RecordAsSaved();
-  std::unordered_map<std::string_view, std::size_t> byId;
-  for (std::size_t i = 0; i < saved.listFurniture.size(); ++i) {
-    byId.emplace(saved.listFurniture[i]->idUserFurn, i);
-  }
-  bool changed = read.rooms != local.rooms || read.listFurniture.size() != byId.size();
-  for (UserFurniturePtr& piece : read.listFurniture) {
-    const auto mine = byId.find(piece->idUserFurn);
-    if (mine != byId.end() && StandsAlike(*saved.listFurniture[mine->second], *piece)) {
-      piece = local.listFurniture[mine->second];
-    } else {
-      changed = true;
-    }
-  }
-  return changed;
-}
-
 }  // namespace
 
 bool ServerRecord::IsUploaded() {
@@ -118,8 +61,7 @@ bool ServerRecord::IsUploaded() {
 
 void ServerRecord::SelectEnvironmentOfUnsentRecord() {
   if (IsUploaded()) return;
-  GameConstants::SetTypeEndpoint(
-      Prefs::GetInt(kRecordEnvironmentKey, GameConstants::typeEndpoint()));
+  RecordEnvironment::Select();
 }
 
 bool ServerRecord::GetUserDataServer(std::string_view data) {
@@ -129,14 +71,15 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
   if (!read) return false;
   UserDataManager& player = *UserDataManager::Instance();
   bool roomChanged = false;
-  if (NewServerPlayer::IsMet() && BelongsToEnvironmentInUse() && HoldsProgress(record)) {
+  if (LostPlayer::IsLost(record)) {
     Log::Warn("The back-end has lost this player; the progress on the device is kept");
-    KeepOverBlank(record, *read);
+    LostPlayer::KeepOverBlank(record, *read);
+    MarkUnsent();
   } else {
     roomChanged = KeepPiecesThatAgree(*read, record);
     record = std::move(*read);
     SettleExpansionAsked(record);
-    Prefs::SetInt(kRecordEnvironmentKey, GameConstants::typeEndpoint());
+    RecordEnvironment::Note();
   }
   NewServerPlayer::Forget();
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
