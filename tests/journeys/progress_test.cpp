@@ -70,6 +70,45 @@ TEST_F(Progress, ABackEndThatHasLostThePlayerIsGivenTheDevicesProgress) {
   EXPECT_EQ(Json({State("/record/level"), Earned()}), earned);
 }
 
+/// A kind of progress that a record may hold alone, and the part of the record that shows it.
+struct Earning {
+  const char* name;
+  std::function<void(UserDataManager&)> earn;
+  const char* shownAt;
+};
+
+class ProgressAlone : public Progress, public testing::WithParamInterface<Earning> {};
+
+TEST_P(ProgressAlone, IsKeptOverABackEndThatHasLostThePlayer) {
+  LogIn();
+  GetParam().earn(*UserDataManager::Instance());
+  const Json earned = State(GetParam().shownAt);
+  Restart();
+  LoseThePlayers();
+  LogIn();
+  Settle();
+  EXPECT_EQ(State(GetParam().shownAt), earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, ProgressAlone,
+    testing::Values(Earning{"Boosters",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::Booster, 0, 4}});
+                            },
+                            "/record/boosterData"},
+                    Earning{"Rainbows",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::Bonus, 2, 3}});
+                            },
+                            "/record/bonusData"},
+                    Earning{"UnlimitedLives",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::UnlimitedLives, 0, 60}});
+                            },
+                            "/record/unlimitedLive"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(Progress, APieceOutsideARoomThatComesBackSmallerGoesToStorageAndIsKept) {
   LogIn();
   UserDataManager& player = *UserDataManager::Instance();

@@ -71,7 +71,7 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
   if (!read) return false;
   UserDataManager& player = *UserDataManager::Instance();
   bool roomChanged = false;
-  if (LostPlayer::IsLost(record)) {
+  if (LostPlayer::IsLost(record, *read)) {
     Log::Warn("The back-end has lost this player; the progress on the device is kept");
     LostPlayer::KeepOverBlank(record, *read);
     MarkUnsent();
