@@ -109,29 +109,77 @@ INSTANTIATE_TEST_SUITE_P(
                             "/record/unlimitedLive"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(Progress, APieceOutsideARoomThatComesBackSmallerGoesToStorageAndIsKept) {
-  LogIn();
-  UserDataManager& player = *UserDataManager::Instance();
-  player.SetFloorLength(24);
-  player.SetFloorWidth(24);
-  player.AddNewFurnitureById("cottage.stool", 1);
-  UserFurnitureOOP& stool = *player.UserData.listFurniture.back();
-  stool.position = {-21, -3, 0};
-  stool.isPlaced = true;
-  Run("set level 12");
-  Restart();
-  LoseThePlayers();
+class LostRooms : public Progress {
+ protected:
+  /// Grows the first room to 24 x 24, places a piece near its far end, and has the back-end lose
+  /// the player, whose first login after is cut off from the room requests when `cutOff`.
+  void GrowFurnishAndLose(bool cutOff) {
+    LogIn();
+    UserDataManager& player = *UserDataManager::Instance();
+    player.SetFloorLength(24);
+    player.SetFloorWidth(24);
+    player.AddNewFurnitureById("cottage.stool", 1);
+    UserFurnitureOOP& stool = *player.UserData.listFurniture.back();
+    stool.position = {-21, -3, 0};
+    stool.isPlaced = true;
+    Run("set level 12");
+    Restart();
+    LoseThePlayers();
+    if (cutOff) {
+      network.Break("room/create", {});
+      network.Break("room/update", {});
+    }
+    LogIn();
+    Settle();
+    Run("wait 1\nquit");
+    network.Heal();
+  }
+
+  /// Starts the game again with only what the back-end holds.
+  void LaunchWithoutTheSave() {
+    for (const char* file : {"filesuserdata.json", "preferences.json"}) {
+      ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+    }
+    Run("launch");
+    LogIn();
+  }
+
+  static const UserFurnitureOOP& Stool() {
+    return *UserDataManager::Instance()->UserData.listFurniture.at(0);
+  }
+};
+
+TEST_F(LostRooms, AreGivenBackToTheBackEnd) {
+  GrowFurnishAndLose(/*cutOff=*/false);
+  LaunchWithoutTheSave();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 24);
+  EXPECT_EQ(UserDataManager::Instance()->FloorWidth(), 24);
+  EXPECT_TRUE(Stool().isPlaced);
+  EXPECT_EQ(State("/record/level"), 12);
+}
+
+TEST_F(LostRooms, AreNotLostWhileTheBackEndCannotBeGivenThem) {
+  GrowFurnishAndLose(/*cutOff=*/true);
+  Run("launch");
   LogIn();
   Settle();
-  Restart();
-  LogIn();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 24);
+  EXPECT_TRUE(Stool().isPlaced);
 
-  // The back-end has the room as it made it anew.
-  const UserDataManager& after = *UserDataManager::Instance();
-  EXPECT_EQ(after.FloorLength(), 16);
-  ASSERT_EQ(after.UserData.listFurniture.size(), 1u);
-  EXPECT_FALSE(after.UserData.listFurniture[0]->isPlaced);
-  EXPECT_EQ(after.UserData.level, 12);
+  // They get through at this login, and the back-end has them from then on.
+  Run("wait 1\nquit");
+  LaunchWithoutTheSave();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 24);
+  EXPECT_TRUE(Stool().isPlaced);
+}
+
+TEST_F(LostRooms, WithoutThemAPieceOutsideTheRoomGoesToStorageAndIsKept) {
+  GrowFurnishAndLose(/*cutOff=*/true);
+  LaunchWithoutTheSave();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 16);
+  ASSERT_EQ(UserDataManager::Instance()->UserData.listFurniture.size(), 1u);
+  EXPECT_FALSE(Stool().isPlaced);
+  EXPECT_EQ(State("/record/level"), 12);
 }
 
 TEST_F(Progress, WhileUploadsFailTheGameGoesOnWithTheLocalRecord) {

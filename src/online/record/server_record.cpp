@@ -13,6 +13,7 @@
 #include "online/network/network_manager.h"
 #include "online/network/replies.h"
 #include "online/record/lost_player.h"
+#include "online/record/lost_rooms.h"
 #include "online/record/matching_pieces.h"
 #include "online/record/new_server_player.h"
 #include "online/record/record_environment.h"
@@ -71,15 +72,20 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
   if (!read) return false;
   UserDataManager& player = *UserDataManager::Instance();
   bool roomChanged = false;
+  const std::vector<RoomData> atBackEnd = read->rooms;
   if (LostPlayer::IsLost(record, *read)) {
     Log::Warn("The back-end has lost this player; the progress on the device is kept");
     LostPlayer::KeepOverBlank(record, *read);
     MarkUnsent();
   } else {
+    LostRooms::KeepLarger(*read, record);
     roomChanged = KeepPiecesThatAgree(*read, record);
     record = std::move(*read);
     SettleExpansionAsked(record);
     RecordEnvironment::Note();
+  }
+  if (record.rooms != atBackEnd) {
+    NetworkManager::Instance()->StartRoutine(LostRooms::Restore(atBackEnd, record.rooms));
   }
   NewServerPlayer::Forget();
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
