@@ -182,6 +182,13 @@ TEST_F(LostRooms, WithoutThemAPieceOutsideTheRoomGoesToStorageAndIsKept) {
   EXPECT_EQ(State("/record/level"), 12);
 }
 
+TEST_F(Progress, WhatTheBackEndAloneChangesOwesItNoUpload) {
+  Rival("Ada", 500);
+  LogIn();
+  Run("wait 3");
+  EXPECT_TRUE(ServerRecord::IsUploaded());
+}
+
 TEST_F(Progress, WhileUploadsFailTheGameGoesOnWithTheLocalRecord) {
   LogIn();
   const Json earned = Play();

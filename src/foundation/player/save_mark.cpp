@@ -12,11 +12,13 @@ struct Noted {
   std::string text;
 };
 
-/// The record as saved, without the count of lives and the time to the next, which the clock
-/// changes every second while they come back.
+/// The record as saved, without what changes by itself: the count of lives and the time to the
+/// next, which the clock changes every second while they come back, and the player's entry of the
+/// leaderboard, which the back-end gives anew at each look.
 std::string Fingerprint(UserDataOOP record) {
   record.lives = 0;
   record.liveRecoveryTimeRemain = 0;
+  record.userLeaderBoard = {};
   return WriteUserData(record);
 }
 

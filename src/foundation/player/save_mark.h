@@ -10,8 +10,8 @@ namespace lunora::inline foundation::SaveMark {
 /// failed is not tried again until the record changes.
 void Note(const UserDataOOP& record);
 
-/// Whether `record` differs from the one noted in anything but the lives, which are worked out
-/// again from when they are full.
+/// Whether `record` differs from the one noted in anything but what changes by itself: the lives,
+/// which are worked out again from when they are full, and the leaderboard's entry.
 bool IsChanged(const UserDataOOP& record);
 
 }  // namespace lunora::inline foundation::SaveMark
