@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace lunora {
@@ -49,6 +50,28 @@ TEST(UserDataJson, TakesTheOneDailyClaimOfAnOlderSaveAsOfTheEnvironmentPlayedByD
   EXPECT_EQ(record.dailyClaimsAsked[0].day, 2);
   EXPECT_EQ(record.dailyClaimsAsked[0].environment, GameConstants::TYPE_ENDPOINT_MAINET);
   EXPECT_FALSE(record.dailyClaimsAsked[0].paid);
+}
+
+TEST(UserDataJson, DigestsRecordsSavedAlikeAlikeAndTellsAChangeInAnyField) {
+  const UserDataOOP saved = ReadUserData(kSave);
+  EXPECT_EQ(DigestUserData(ReadUserData(WriteUserData(saved))), DigestUserData(saved));
+  const std::function<void(UserDataOOP&)> changes[] = {
+      [](UserDataOOP& record) { record.gold = 3; },
+      [](UserDataOOP& record) { record.nameDisplay += " "; },
+      [](UserDataOOP& record) { record.liveRecoveryTimeRemain = 8; },
+      [](UserDataOOP& record) { record.rooms[0].floorHeight = 24; },
+      [](UserDataOOP& record) { record.bonusData[0].isUsed = false; },
+      [](UserDataOOP& record) { record.listFurniture[0]->position.x = -4; },
+      [](UserDataOOP& record) { record.listFurniture.push_back(record.listFurniture[0]); },
+      [](UserDataOOP& record) { record.settings.music_volume = 1; },
+      [](UserDataOOP& record) { record.expansionAsked.reset(); },
+      [](UserDataOOP& record) { record.dailyClaimsAsked[0].paid = false; },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    UserDataOOP changed = ReadUserData(kSave);
+    changes[i](changed);
+    EXPECT_NE(DigestUserData(changed), DigestUserData(saved)) << i;
+  }
 }
 
 TEST(UserDataJson, SavesANameThatIsNotUtf8) {
