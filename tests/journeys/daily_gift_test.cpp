@@ -117,6 +117,28 @@ TEST_P(DailyGiftWithItsAnswerLost, IsPaidOnceAsTheCalendarShowsItCounted) {
 INSTANTIATE_TEST_SUITE_P(Each, DailyGiftWithItsAnswerLost,
                          testing::Values(Fault::Kind::Lose, Fault::Kind::Stall));
 
+TEST_F(DailyGiftOnASlowLine, WhoseAnswerIsLostWaitsForItsPlayerAcrossAnotherEnvironment) {
+  constexpr char kClaim[] = "daily-login/update";
+  Run("until loginGuestButton\ntap loginGuestButton\nuntil dailyBox1");
+  // Neither the answer nor the calendar's second look gets back: the claim stays unsettled.
+  network.Break(kClaim, {.kind = Fault::Kind::Lose, .times = 1});
+  network.Break("daily-login", {.times = 1});
+  Run("tap dailyBox1");
+  Settle();
+  Run("wait 1");
+  ASSERT_EQ(State("/record/gold"), 0);
+
+  network.Heal();
+  Restart();
+  Run("tap domainSelect\nuntil Staging\ntap Staging");
+  LogIn();
+  Restart();
+  Run("tap domainSelect\nuntil Production\ntap Production");
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 100);
+  EXPECT_EQ(network.Seen(kClaim).size(), 1);
+}
+
 /// A claim that is still out when the game is killed: one that never arrives, or one that the
 /// back-end counts.
 class DailyGiftOutlivingTheGame : public OnlineJourney,

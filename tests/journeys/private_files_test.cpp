@@ -34,5 +34,24 @@ TEST_F(PrivateFiles, EverythingInTheDataFolderIsForItsUserAlone) {
   EXPECT_EQ(settings.str(), "{}\n") << "the player's own file is left as written";
 }
 
+TEST_F(PrivateFiles, WhatALinkInTheDataFolderReachesOutsideItIsLeftAsItIs) {
+  // Files of the player's elsewhere, reached from the folder by a symbolic and by a hard link.
+  const fs::path outside = options.data.parent_path() / "outside";
+  create_directories(outside);
+  WriteData("settings.json", "{}\n");
+  for (const char* name : {"linked", "hard"}) {
+    std::ofstream(outside / name) << name;
+    fs::permissions(outside / name, fs::perms(0644));
+  }
+  fs::create_symlink(outside / "linked", options.data / "linked");
+  fs::create_hard_link(outside / "hard", options.data / "hard");
+  GoHome();
+  Player().Quit();
+
+  for (const char* name : {"linked", "hard"}) {
+    EXPECT_EQ(status(outside / name).permissions(), fs::perms(0644)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace lunora::playtest

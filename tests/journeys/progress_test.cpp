@@ -70,6 +70,125 @@ TEST_F(Progress, ABackEndThatHasLostThePlayerIsGivenTheDevicesProgress) {
   EXPECT_EQ(Json({State("/record/level"), Earned()}), earned);
 }
 
+/// A kind of progress that a record may hold alone, and the part of the record that shows it.
+struct Earning {
+  const char* name;
+  std::function<void(UserDataManager&)> earn;
+  const char* shownAt;
+};
+
+class ProgressAlone : public Progress, public testing::WithParamInterface<Earning> {};
+
+TEST_P(ProgressAlone, IsKeptOverABackEndThatHasLostThePlayer) {
+  LogIn();
+  GetParam().earn(*UserDataManager::Instance());
+  const Json earned = State(GetParam().shownAt);
+  Restart();
+  LoseThePlayers();
+  LogIn();
+  Settle();
+  EXPECT_EQ(State(GetParam().shownAt), earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, ProgressAlone,
+    testing::Values(Earning{"Boosters",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::Booster, 0, 4}});
+                            },
+                            "/record/boosterData"},
+                    Earning{"Rainbows",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::Bonus, 2, 3}});
+                            },
+                            "/record/bonusData"},
+                    Earning{"UnlimitedLives",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::UnlimitedLives, 0, 60}});
+                            },
+                            "/record/unlimitedLive"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+class LostRooms : public Progress {
+ protected:
+  /// Grows the first room to 24 x 24, places a piece near its far end, and has the back-end lose
+  /// the player, whose first login after is cut off from the room requests when `cutOff`.
+  void GrowFurnishAndLose(bool cutOff) {
+    LogIn();
+    UserDataManager& player = *UserDataManager::Instance();
+    player.SetFloorLength(24);
+    player.SetFloorWidth(24);
+    player.AddNewFurnitureById("cottage.stool", 1);
+    UserFurnitureOOP& stool = *player.UserData.listFurniture.back();
+    stool.position = {-21, -3, 0};
+    stool.isPlaced = true;
+    Run("set level 12");
+    Restart();
+    LoseThePlayers();
+    if (cutOff) {
+      network.Break("room/create", {});
+      network.Break("room/update", {});
+    }
+    LogIn();
+    Settle();
+    Run("wait 1\nquit");
+    network.Heal();
+  }
+
+  /// Starts the game again with only what the back-end holds.
+  void LaunchWithoutTheSave() {
+    for (const char* file : {"filesuserdata.json", "preferences.json"}) {
+      ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+    }
+    Run("launch");
+    LogIn();
+  }
+
+  static const UserFurnitureOOP& Stool() {
+    return *UserDataManager::Instance()->UserData.listFurniture.at(0);
+  }
+};
+
+TEST_F(LostRooms, AreGivenBackToTheBackEnd) {
+  GrowFurnishAndLose(/*cutOff=*/false);
+  LaunchWithoutTheSave();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 24);
+  EXPECT_EQ(UserDataManager::Instance()->FloorWidth(), 24);
+  EXPECT_TRUE(Stool().isPlaced);
+  EXPECT_EQ(State("/record/level"), 12);
+}
+
+TEST_F(LostRooms, AreNotLostWhileTheBackEndCannotBeGivenThem) {
+  GrowFurnishAndLose(/*cutOff=*/true);
+  Run("launch");
+  LogIn();
+  Settle();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 24);
+  EXPECT_TRUE(Stool().isPlaced);
+
+  // They get through at this login, and the back-end has them from then on.
+  Run("wait 1\nquit");
+  LaunchWithoutTheSave();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 24);
+  EXPECT_TRUE(Stool().isPlaced);
+}
+
+TEST_F(LostRooms, WithoutThemAPieceOutsideTheRoomGoesToStorageAndIsKept) {
+  GrowFurnishAndLose(/*cutOff=*/true);
+  LaunchWithoutTheSave();
+  EXPECT_EQ(UserDataManager::Instance()->FloorLength(), 16);
+  ASSERT_EQ(UserDataManager::Instance()->UserData.listFurniture.size(), 1u);
+  EXPECT_FALSE(Stool().isPlaced);
+  EXPECT_EQ(State("/record/level"), 12);
+}
+
+TEST_F(Progress, WhatTheBackEndAloneChangesOwesItNoUpload) {
+  Rival("Ada", 500);
+  LogIn();
+  Run("wait 3");
+  EXPECT_TRUE(ServerRecord::IsUploaded());
+}
+
 TEST_F(Progress, WhileUploadsFailTheGameGoesOnWithTheLocalRecord) {
   LogIn();
   const Json earned = Play();

@@ -81,11 +81,11 @@ TEST_F(Shopping, APurchaseThatWasSavedButNeverConfirmedIsNotGrantedAgain) {
   const auto copy = options.data / "copy";
   std::filesystem::copy(pending, copy);
   network.Break("users/update", {});
-  Run("kill\nlaunch");
-  LogIn();
-  ASSERT_EQ(State("/record/gold"), 1000);
+  Run("kill\nlaunch\nuntil loginGuestButton\ntap loginGuestButton");
+  ASSERT_TRUE(Player().RunUntil([] { return UserDataManager::Instance()->Gold() == 1000; }));
 
-  // As if the game had ended between its save and telling the store.
+  // As if the game had ended between its save and telling the store: it is killed before any
+  // later save.
   Run("kill");
   std::filesystem::rename(copy, pending);
   network.Heal();
@@ -131,6 +131,13 @@ TEST_F(Shopping, AdsPayGoldFourTimesADay) {
   EXPECT_EQ(State("/record/gold"), 4 * 50);
   Run("tap OffersTab\ntap GoldTab");
   EXPECT_THAT(State("/buttons"), Not(Contains("OnAdsShopRewardsClicked")));
+}
+
+TEST_F(Shopping, AdsGoldOutlivesTheGameBeingKilledASecondLater) {
+  OpenShop("GoldTab");
+  Run("tap OnAdsShopRewardsClicked\nwait 5.1\nexpect /record/gold 50\nwait 1\nkill\nlaunch");
+  LogIn();
+  EXPECT_EQ(State("/record/gold"), 50);
 }
 
 }  // namespace

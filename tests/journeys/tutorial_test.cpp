@@ -7,6 +7,7 @@
 #include "home/room/grid_system_manager.h"
 #include "journeys/journey.h"
 #include "match3/level/level_manager.h"
+#include "match3/level/level_records.h"
 #include "match3/popups/popup_win.h"
 #include "playtest/bot/board_hands.h"
 #include "playtest/screen_probe.h"

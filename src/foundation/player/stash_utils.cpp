@@ -9,6 +9,7 @@
 #include "foundation/config/game_data_manager.h"
 #include "foundation/frame/game_statics.h"
 #include "foundation/frame/settings.h"
+#include "foundation/player/save_mark.h"
 #include "foundation/player/user_data_json.h"
 #include "foundation/player/user_data_manager.h"
 
@@ -73,6 +74,7 @@ std::filesystem::path GetUserDataFilePath() {
 }
 
 bool SaveDataFildAndPref() {
+  SaveMark::Note(UserDataManager::Instance()->RecordAsSaved());
   // The preferences hold the mark of an upload still owed. A file saved without it would give way
   // to the server's older copy at the next login, and so would not be a save.
   return SaveDataToPrefs() && SaveDataToFile();
@@ -103,6 +105,7 @@ void LoadUserData(bool isFromFile) {
     Prefs::SetInt(GameStatics::kHasLoggedInKey, 0);
     SetUserDataFirstime();
   }
+  SaveMark::Note(Record());
 }
 
 void SetDeviceId() {

@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/config/item_types.h"
+#include "foundation/frame/game_constants.h"
 #include "foundation/player/user_furniture.h"
 
 // The player's record and its parts. Every instant is in Unix seconds of the game clock.
@@ -20,6 +21,8 @@ struct RoomData {
   /// The floor's length.
   int floorHeight = 0;
   int wallHeight = 0;
+
+  bool operator==(const RoomData&) const = default;
 };
 
 /// An expansion that the back-end has been asked for and is not known to have carried out. Saved
@@ -30,12 +33,14 @@ struct ExpansionAsked {
   int cost = 0;
 };
 
-/// The latest claim of a daily gift. Saved before the claim goes out, it lets a later answer, or a
-/// later look at the calendar, pay for a claim that the back-end counted while its answer was lost,
-/// and keeps any of them from paying twice.
+/// The latest claim of a daily gift of one player. Saved before the claim goes out, it lets a later
+/// answer, or a later look at that player's calendar, pay for a claim that the back-end counted
+/// while its answer was lost, and keeps any of them from paying twice.
 struct DailyClaimAsked {
-  /// The player's id.
+  /// The player's id, in the environment of the claim: each has players of its own.
   std::string userId;
+  /// Older saves knew no other environment than the one that the game plays by default.
+  int environment = GameConstants::TYPE_ENDPOINT_MAINET;
   /// The calendar's day that was claimed, counted from 0.
   int day = 0;
   /// When the day on which it was claimed ended, as the back-end told.
@@ -145,7 +150,9 @@ struct UserDataOOP {
   /// each as the player's id, ":" and the notification's id.
   std::vector<std::string> grantedRankRewards;
   std::optional<ExpansionAsked> expansionAsked;
-  std::optional<DailyClaimAsked> dailyClaimAsked;
+  /// One for each player and environment that has claimed a daily gift on this device, as the
+  /// record's player changes with a login while a claim of another may still be unsettled.
+  std::vector<DailyClaimAsked> dailyClaimsAsked;
 
   /// The first entry of that type, or null. A screen keeps the type and asks again at each use,
   /// which stays safe when the record is replaced.

@@ -1,6 +1,7 @@
 #include "foundation/player/user_data_json.h"
 
 #include <concepts>
+#include <functional>
 #include <optional>
 
 #include "foundation/util/json_read.h"
@@ -37,6 +38,7 @@ void Fields(Is<ExpansionAsked> auto& record, auto field) {
 
 void Fields(Is<DailyClaimAsked> auto& record, auto field) {
   field("userId", record.userId);
+  field("environment", record.environment);
   field("day", record.day);
   field("dayEnd", record.dayEnd);
   field("paid", record.paid);
@@ -130,7 +132,7 @@ void Fields(Is<UserDataOOP> auto& record, auto field) {
   field("grantedPayments", record.grantedPayments);
   field("grantedRankRewards", record.grantedRankRewards);
   field("expansionAsked", record.expansionAsked);
-  field("dailyClaimAsked", record.dailyClaimAsked);
+  field("dailyClaimsAsked", record.dailyClaimsAsked);
 }
 
 /// No room's size or number, and no cell of one, comes near this. The game counts up to all three.
@@ -186,6 +188,28 @@ OrderedJson Write(const T& value) {
   }
 }
 
+void Mix(std::size_t& digest, std::size_t value) {
+  // As the golden ratio's bits spread each value over the whole word.
+  digest ^= value + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
+}
+
+template <class T>
+void Digest(const T& value, std::size_t& digest) {
+  if constexpr (Plain<T>) {
+    Mix(digest, std::hash<T>{}(value));
+  } else if constexpr (std::same_as<T, UserFurniturePtr>) {
+    Digest(*value, digest);
+  } else if constexpr (Optional<T>) {
+    Mix(digest, value.has_value());
+    if (value) Digest(*value, digest);
+  } else if constexpr (std::ranges::range<T>) {
+    Mix(digest, std::ranges::size(value));
+    for (const auto& element : value) Digest(element, digest);
+  } else {
+    Fields(value, [&](const char*, const auto& field) { Digest(field, digest); });
+  }
+}
+
 template <class T>
 void Read(const Json& json, T& value) {
   if constexpr (Plain<T>) {
@@ -212,9 +236,15 @@ std::string WriteUserData(const UserDataOOP& record) {
   if (record.grantedPayments.empty()) json.erase("grantedPayments");
   if (record.grantedRankRewards.empty()) json.erase("grantedRankRewards");
   if (!record.expansionAsked) json.erase("expansionAsked");
-  if (!record.dailyClaimAsked) json.erase("dailyClaimAsked");
+  if (record.dailyClaimsAsked.empty()) json.erase("dailyClaimsAsked");
   // A device's name need not be valid UTF-8, and that must not cost the player the save.
   return json.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
+
+std::size_t DigestUserData(const UserDataOOP& record) {
+  std::size_t digest = 0;
+  Digest(record, digest);
+  return digest;
 }
 
 UserDataOOP ReadUserData(std::string_view text) {
@@ -228,6 +258,10 @@ UserDataOOP ReadUserData(std::string_view text) {
     holdsAField = holdsAField || JsonRead::Find(json, key) != nullptr;
   });
   if (!holdsAField) throw std::invalid_argument("the save holds none of the record's fields");
+  // Older saves kept the one claim of the player that they were of.
+  if (const Json* older = JsonRead::Find(json, "dailyClaimAsked"); older && !older->is_null()) {
+    Read(*older, record.dailyClaimsAsked.emplace_back());
+  }
   return record;
 }
 

@@ -12,8 +12,11 @@
 
 namespace lunora::inline foundation {
 
-/// Owns the player's record, and the operations that change it. None of them saves: that happens
-/// when the game is paused or quit, and on logout.
+/// A room's side, in cells, reads as no longer than this, however long it is recorded.
+inline constexpr int kMaxRoomSide = 28;
+
+/// Owns the player's record, and the operations that change it. None of them saves: the online
+/// part saves at set moments, and soon after any change between them.
 class UserDataManager : public Singleton<UserDataManager> {
  public:
   UserDataOOP UserData;

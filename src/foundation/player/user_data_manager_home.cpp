@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kNewRoomSide = 16;
 constexpr int kNewRoomWallHeight = 10;
-constexpr int kMaxRoomSide = 28;
 /// More than any purchase or reward; it keeps a damaged number from filling the memory.
 constexpr int kMaxPiecesAtOnce = 1000;
 

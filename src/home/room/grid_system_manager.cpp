@@ -9,6 +9,7 @@
 #include "foundation/player/user_data_manager.h"
 #include "foundation/util/utils.h"
 #include "home/room/expansion_preview.h"
+#include "home/room/room_keeping.h"
 #include "home/room/room_sorting.h"
 #include "home/room/tile_table.h"
 
@@ -33,6 +34,7 @@ void SetTiles(Tilemap& tilemap, const std::vector<TileAt>& tiles) {
 }  // namespace
 
 void GridSystemManager::InitRoom() {
+  StorePiecesOutsideTheirRooms(UserDataManager::Instance()->UserData);
   ClearTempAndFurnTilemap();
   InitGroundBase();
   InitWall();

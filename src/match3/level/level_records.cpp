@@ -3,6 +3,7 @@
 #include "foundation/config/game_data_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/util/saturate.h"
+#include "match3/level/win_gold.h"
 #include "online/network/network_manager.h"
 #include "online/record/server_record.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int64_t kScorePerLevel = 10;
 constexpr int64_t kScorePerMoveLeft = 100;
+constexpr int kFirstLevelGift = 100;
 
 }  // namespace
 
@@ -32,8 +34,16 @@ void SaveSpend() {
   online::ServerRecord::Instance()->Save();
 }
 
+void SaveLevelEnd() {
+  online::ServerRecord::Instance()->Save();
+}
+
 int ScoreForWin(int level, int moveLeft) {
   return Saturate<int>(level * kScorePerLevel + moveLeft * kScorePerMoveLeft);
+}
+
+int GoldForWin(int level, int moveLeft) {
+  return SaturatingAdd(ScoreForWin(level, moveLeft), level < 2 ? kFirstLevelGift : 0);
 }
 
 const FurnitureReward* RewardOfLevel(int level) {
@@ -49,7 +59,9 @@ void RecordWin(int level, int moveLeft) {
   if (const FurnitureReward* reward = RewardOfLevel(level)) {
     player.AddNewFurnitureById(reward->furnitureId, reward->value);
   }
+  WinGold::Owe(GoldForWin(level, moveLeft));
   online::NetworkManager::Instance()->CallAPIUpdateLeaderBoard(ScoreForWin(level, moveLeft), 1);
+  SaveLevelEnd();
 }
 
 }  // namespace lunora::match3

@@ -3,6 +3,7 @@
 #include "foundation/frame/scene_load_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "match3/level/level_manager.h"
+#include "match3/level/level_records.h"
 #include "match3/popups/popup_lose.h"
 #include "online/ads/ads_manager.h"
 #include "online/analytics/beacon_manager.h"
@@ -30,6 +31,7 @@ void PopupConfirmQuit::QuitGame() {
   UserDataManager& player = *UserDataManager::Instance();
   player.CalculateLiveRecoveryTime();
   player.SpendLive();
+  SaveLevelEnd();
   online::AdsManager::Instance()->ShowInterstitial(
       [] { SceneLoadManager::Instance()->LoadScene(SceneName::Main); }, true);
 }

@@ -1,7 +1,5 @@
 #include "match3/popups/popup_win.h"
 
-#include <utility>
-
 #include <fmt/format.h>
 
 #include "engine/resources/resources.h"
@@ -11,6 +9,7 @@
 #include "foundation/util/saturate.h"
 #include "match3/level/level_manager.h"
 #include "match3/level/level_records.h"
+#include "match3/level/win_gold.h"
 #include "match3/popups/popup_pre_play.h"
 #include "meta/reward/popup_reward_receiving_manager.h"
 #include "online/ads/ads_manager.h"
@@ -23,7 +22,6 @@ namespace {
 using online::BeaconManager;
 using online::EVENT_TRACKING;
 
-constexpr int kFirstLevelGift = 100;
 constexpr float kPayDelay = 0.5f;
 
 void ShowFurniture(const FurnitureReward& reward) {
@@ -38,10 +36,6 @@ void ShowFurniture(const FurnitureReward& reward) {
 
 }  // namespace
 
-int GoldForWin(int level, int moveLeft) {
-  return SaturatingAdd(ScoreForWin(level, moveLeft), level < 2 ? kFirstLevelGift : 0);
-}
-
 void PopupWin::InitUI() {
   const LevelManager& level = LevelManager::THIS();
   HUDManager::Instance()->ShowWin();
@@ -53,13 +47,15 @@ void PopupWin::InitUI() {
 
 void PopupWin::Award(int gold) {
   goldGain_ = SaturatingAdd(goldGain_, gold);
-  goldOwed_ = SaturatingAdd(goldOwed_, gold);
   goldReward->text = std::to_string(goldGain_);
   Tweens::After(Object(), kPayDelay, [this] { PayOwedGold(); });
 }
 
 void PopupWin::PayOwedGold() {
-  UserDataManager::Instance()->AddGold(std::exchange(goldOwed_, 0));
+  const int owed = WinGold::Take();
+  if (owed == 0) return;
+  UserDataManager::Instance()->AddGold(owed);
+  SaveLevelEnd();
 }
 
 // The record is saved now, and a paused game may never come back.
@@ -79,6 +75,7 @@ void PopupWin::x2RewardLevelClicked() {
 
 void PopupWin::Dox2GoldGain() {
   const int extra = goldGain_;
+  WinGold::Owe(extra);
   Award(extra);
   online::NetworkManager::Instance()->CallAPIUpdateLeaderBoard(extra, 0);
 }

@@ -5,9 +5,6 @@
 
 namespace lunora::match3 {
 
-/// The gold for winning `level` with `moveLeft` moves or seconds to spare.
-int GoldForWin(int level, int moveLeft);
-
 /// Pays for a won level, offers to double that for an ad, and leads on to the level's furniture
 /// reward and the next level.
 class PopupWin : public Popup<PopupWin> {
@@ -32,14 +29,14 @@ class PopupWin : public Popup<PopupWin> {
 
  private:
   void Dox2GoldGain();
-  /// Shows `gold` more, and pays it once the player has had a moment to see that.
+  /// Shows `gold` more, which is owed, and pays what is owed once the player has had a moment to
+  /// see that.
   void Award(int gold);
   void PayOwedGold();
   void GoOn();
 
-  /// The gold that is shown, and how much of it is not in the record yet.
+  /// The gold that is shown.
   int goldGain_ = 0;
-  int goldOwed_ = 0;
 };
 
 void BuildPopupWin(GameObject& object);

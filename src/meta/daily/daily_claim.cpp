@@ -1,6 +1,9 @@
 #include "meta/daily/daily_claim.h"
 
+#include <algorithm>
+
 #include "foundation/config/game_data_manager.h"
+#include "foundation/frame/environment.h"
 #include "foundation/player/user_data_manager.h"
 #include "meta/daily/daily_rules.h"
 #include "online/network/network_manager.h"
@@ -20,8 +23,31 @@ std::optional<DailyRewardPack> PackOf(int day) {
   return packs[day];
 }
 
+bool IsOfPlayer(const DailyClaimAsked& claim, const UserDataOOP& record) {
+  return claim.userId == record.userId && claim.environment == GameConstants::typeEndpoint();
+}
+
+/// The note of the record's player; null for none.
+DailyClaimAsked* NoteOf(UserDataOOP& record) {
+  const auto note =
+      std::ranges::find_if(record.dailyClaimsAsked,
+                           [&](const DailyClaimAsked& claim) { return IsOfPlayer(claim, record); });
+  return note == record.dailyClaimsAsked.end() ? nullptr : &*note;
+}
+
+/// Notes `claim` for the record's player, in place of that player's last one. The notes of the
+/// others wait for their players to come back.
+void Note(UserDataOOP& record, const DailyClaimAsked& claim) {
+  if (DailyClaimAsked* noted = NoteOf(record)) {
+    *noted = claim;
+  } else {
+    record.dailyClaimsAsked.push_back(claim);
+  }
+}
+
 bool IsSameClaim(const DailyClaimAsked& one, const DailyClaimAsked& other) {
-  return one.userId == other.userId && one.day == other.day && one.dayEnd == other.dayEnd;
+  return one.userId == other.userId && one.environment == other.environment &&
+         one.day == other.day && one.dayEnd == other.dayEnd;
 }
 
 /// The gift and the note that it has been paid go into the record together, and straight to the
@@ -29,7 +55,7 @@ bool IsSameClaim(const DailyClaimAsked& one, const DailyClaimAsked& other) {
 void Pay(DailyClaimAsked claim, const DailyRewardPack& pack) {
   UserDataManager& player = Player();
   claim.paid = true;
-  player.UserData.dailyClaimAsked = claim;
+  Note(player.UserData, claim);
   player.UserData.canSpinFree = true;
   player.AddReward(RewardsOf(pack));
   if (!pack.furnitureId.empty()) player.AddNewFurnitureById(pack.furnitureId, 1);
@@ -51,25 +77,29 @@ Routine LookAgain(Action onPaid, Action onRefused) {
 void ClaimDailyGift(Action onPaid, Action onRefused) {
   UserDataOOP& record = Player().UserData;
   const DailyLogin& state = Player().DailyLogin;
-  const DailyClaimAsked claim{
-      .userId = record.userId, .day = state.dayLogin, .dayEnd = state.timestampEndToday};
+  const DailyClaimAsked claim{.userId = record.userId,
+                              .environment = GameConstants::typeEndpoint(),
+                              .day = state.dayLogin,
+                              .dayEnd = state.timestampEndToday};
   const std::optional<DailyRewardPack> pack = PackOf(claim.day);
   if (!pack) return onRefused();
 
   // A claim that has been paid stays noted as paid, so that its being refused as a repeat cannot
   // make the calendar's look pay it again.
-  const std::optional<DailyClaimAsked> before = record.dailyClaimAsked;
-  if (!before || !before->paid || !IsSameClaim(*before, claim)) record.dailyClaimAsked = claim;
+  const std::vector<DailyClaimAsked> before = record.dailyClaimsAsked;
+  const DailyClaimAsked* noted = NoteOf(record);
+  if (!noted || !noted->paid || !IsSameClaim(*noted, claim)) Note(record, claim);
   // The note is on the disk before the back-end hears of the claim, or a game killed before the
   // answer would lose the gift for good. The back-end keeps no copy of it.
   if (!online::ServerRecord::Instance()->SaveDataPref()) {
-    record.dailyClaimAsked = before;
+    record.dailyClaimsAsked = before;
     return onRefused();
   }
 
   const auto paid = [claim, pack = *pack, onPaid, onRefused] {
-    // After a logout the next login replaces the record; the note in the save pays it then.
-    if (!Player().IsLogin()) return onRefused();
+    // After a logout the next login replaces the record, perhaps by another player's; the note in
+    // the save pays it once its player is back.
+    if (!Player().IsLogin() || !IsOfPlayer(claim, Player().UserData)) return onRefused();
     Pay(claim, pack);
     onPaid();
   };
@@ -81,19 +111,17 @@ void ClaimDailyGift(Action onPaid, Action onRefused) {
 
 std::optional<DailyRewardPack> SettleDailyClaim() {
   UserDataManager& player = Player();
-  const std::optional<DailyClaimAsked>& noted = player.UserData.dailyClaimAsked;
   const DailyLogin& state = player.DailyLogin;
   // Before the login has read the calendar and the record, neither can be believed.
-  if (!player.IsLogin() || state.timestampEndToday == 0 || !noted || noted->paid) return {};
-  if (noted->userId != player.UserData.userId) {
-    player.UserData.dailyClaimAsked.reset();
-    return {};
-  }
+  if (!player.IsLogin() || state.timestampEndToday == 0) return {};
+  const DailyClaimAsked* found = NoteOf(player.UserData);
+  if (!found || found->paid) return {};
+  const DailyClaimAsked noted = *found;
   // The calendar stays on a day until that day is claimed, so a claim is uncounted for as long as
   // its day is still offered.
-  if (state.isReceiveReward && state.dayLogin == noted->day) return {};
-  const std::optional<DailyRewardPack> pack = PackOf(noted->day);
-  if (pack) Pay(*noted, *pack);
+  if (state.isReceiveReward && state.dayLogin == noted.day) return {};
+  const std::optional<DailyRewardPack> pack = PackOf(noted.day);
+  if (pack) Pay(noted, *pack);
   return pack;
 }
 

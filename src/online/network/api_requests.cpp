@@ -106,15 +106,24 @@ APIRequest APIUpdateFurnitureData() {
 }
 
 APIRequest APIUpdateRoomData() {
+  return APIGrowRoom(UserDataManager::Instance()->CurrentChapter(),
+                     {.floorWidth = kRoomGrowth, .floorHeight = kRoomGrowth});
+}
+
+APIRequest APIGrowRoom(int chapterId, const RoomData& growth) {
   return Post("room/update", {{"userId", Record().userId},
-                              {"chapterId", UserDataManager::Instance()->CurrentChapter()},
-                              {"floorWidth", kRoomGrowth},
-                              {"floorHeight", kRoomGrowth},
-                              {"wallHeight", 0}});
+                              {"chapterId", chapterId},
+                              {"floorWidth", growth.floorWidth},
+                              {"floorHeight", growth.floorHeight},
+                              {"wallHeight", growth.wallHeight}});
 }
 
 APIRequest APICreateRoom() {
-  return Post("room/create", {{"chapterId", Record().rooms.size()}});
+  return APICreateRoom(static_cast<int>(Record().rooms.size()));
+}
+
+APIRequest APICreateRoom(int chapterId) {
+  return Post("room/create", {{"chapterId", chapterId}});
 }
 
 APIRequest CreatePayment(std::string_view payment, std::string_view iap) {

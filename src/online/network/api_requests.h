@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/player/user_data.h"
+
 namespace lunora::online {
 
 /// The period of a leaderboard; `date` is the day.
@@ -44,7 +46,11 @@ APIRequest APIUpdateItemsData();
 APIRequest APIUpdateFurnitureData();
 /// Grows the current room by one step.
 APIRequest APIUpdateRoomData();
+/// Grows the room of `chapterId` by as many cells as `growth` gives for each of its sides.
+APIRequest APIGrowRoom(int chapterId, const RoomData& growth);
+/// Opens the next chapter's room.
 APIRequest APICreateRoom();
+APIRequest APICreateRoom(int chapterId);
 APIRequest CreatePayment(std::string_view payment, std::string_view iap);
 
 }  // namespace APIPost

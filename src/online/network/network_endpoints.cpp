@@ -101,6 +101,16 @@ void NetworkManager::CallAPICreateRoom(OnText callback) {
   PostStrictly(APIPost::APICreateRoom(), std::move(callback), {});
 }
 
+RoutineHandle NetworkManager::CallAPICreateRoom(int chapterId, OnText callback, OnText onFail) {
+  return PostStrictly(APIPost::APICreateRoom(chapterId), std::move(callback), std::move(onFail));
+}
+
+RoutineHandle NetworkManager::CallAPIGrowRoom(int chapterId, const RoomData& growth,
+                                              Action callback, OnText onFail) {
+  return PostStrictly(APIPost::APIGrowRoom(chapterId, growth), IgnoringText(std::move(callback)),
+                      std::move(onFail));
+}
+
 void NetworkManager::CallAPICreatePayment(std::string payment, std::string iap, Action callback,
                                           Action onFail) {
   const auto grant = [payment, callback, onFail](const std::string& reply) {

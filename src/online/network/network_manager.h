@@ -50,6 +50,10 @@ class NetworkManager : public Singleton<NetworkManager> {
   /// Grows the current room. Exactly one of the two callbacks runs.
   void CallAPIUpdateRoomData(Action callback, OnText onFail);
   void CallAPICreateRoom(OnText callback);
+  /// Open and grow the room of a given chapter, as the two above do the next and the current one.
+  RoutineHandle CallAPICreateRoom(int chapterId, OnText callback, OnText onFail);
+  RoutineHandle CallAPIGrowRoom(int chapterId, const RoomData& growth, Action callback,
+                                OnText onFail);
   /// Has the back-end confirm a purchase. `callback` runs once its reward has been granted, and
   /// `onFail` when it has not.
   void CallAPICreatePayment(std::string payment, std::string iap, Action callback,

@@ -6,8 +6,9 @@
 /// player that it has made in its place, and the progress on the device is worth more.
 namespace lunora::online::LostPlayer {
 
-/// The back-end has made a new player in place of the one whose progress `record` holds.
-bool IsLost(const UserDataOOP& record);
+/// The back-end has made a new player, whose record is `blank`, in place of the one whose progress
+/// `record` holds.
+bool IsLost(const UserDataOOP& record, const UserDataOOP& blank);
 
 /// Keeps the progress over the blank record of a player that the back-end has just made for this
 /// device, taking from it only who the player now is. The whole record is then owed to the

@@ -13,6 +13,7 @@
 #include "online/network/network_manager.h"
 #include "online/network/replies.h"
 #include "online/record/lost_player.h"
+#include "online/record/lost_rooms.h"
 #include "online/record/new_server_player.h"
 #include "online/record/record_environment.h"
 #include "online/record/record_json.h"
@@ -68,14 +69,19 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
   UserDataOOP& record = UserDataManager::Instance()->UserData;
   std::optional<UserDataOOP> read = ReadServerRecord(data, record);
   if (!read) return false;
-  if (LostPlayer::IsLost(record)) {
+  const std::vector<RoomData> atBackEnd = read->rooms;
+  if (LostPlayer::IsLost(record, *read)) {
     Log::Warn("The back-end has lost this player; the progress on the device is kept");
     LostPlayer::KeepOverBlank(record, *read);
     MarkUnsent();
   } else {
+    LostRooms::KeepLarger(*read, record);
     record = std::move(*read);
     SettleExpansionAsked(record);
     RecordEnvironment::Note();
+  }
+  if (record.rooms != atBackEnd) {
+    NetworkManager::Instance()->StartRoutine(LostRooms::Restore(atBackEnd, record.rooms));
   }
   NewServerPlayer::Forget();
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
@@ -129,6 +135,14 @@ bool ServerRecord::Save() {
   // This comes first, to mark the server's copy as the older before the local one changes.
   SaveData();
   return SaveDataPref();
+}
+
+bool ServerRecord::SaveLocally() {
+  if (!UserDataManager::Instance()->IsLogin()) return false;
+  MarkUnsent();
+  // An upload under way is of the record before the change, and must not vouch for it.
+  if (IsUploading()) outdated_ = true;
+  return StashUtils::SaveDataFildAndPref();
 }
 
 void ServerRecord::Upload() {

@@ -8,7 +8,8 @@
 namespace lunora::online {
 
 /// Keeps the player's record and the back-end's copy of it in step. The server's copy is read once
-/// a login; the local one is saved and uploaded when the app pauses or quits, and at logout. A
+/// a login; the local one is saved and uploaded when the app pauses or quits, at logout and when
+/// something that the back-end counts has been spent or won, and saved soon after any change. A
 /// preference remembers across runs whether the last upload got through: until it has, the server's
 /// copy is the older one and is never read.
 class ServerRecord : public Singleton<ServerRecord> {
@@ -32,6 +33,9 @@ class ServerRecord : public Singleton<ServerRecord> {
   bool SaveDataPref();
   /// Uploads and saves, if the player is logged in. Tells whether the local save was written.
   bool Save();
+  /// Saves a change that can wait for the next upload, which is then owed, if the player is logged
+  /// in. Tells whether the local save was written.
+  bool SaveLocally();
   /// `Save`. Only if it tells that the save was written may the caller mark the player as logged
   /// out: the local save is then all that is left of the progress.
   bool LogOut() { return Save(); }

@@ -40,13 +40,16 @@ class Descriptor {
   int fd_;
 };
 
-/// Takes from the group and others whatever they may do with `path`. What a link points at lies
-/// elsewhere, and is left alone.
+/// Takes from the group and others whatever they may do with `path`. What a link leads to may lie
+/// outside the folder, and is left alone: a symbolic link is never followed, not even when it takes
+/// the place of the file between a look and the change, and a file that has other names, which
+/// may be anywhere, keeps its permissions.
 void MakePrivate(const fs::path& path) {
   std::error_code ignored;
-  if (fs::is_symlink(path, ignored)) return;
-  fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove,
-                  ignored);
+  const fs::file_status status = fs::symlink_status(path, ignored);
+  if (!fs::is_directory(status) && fs::hard_link_count(path, ignored) > 1) return;
+  fs::permissions(path, fs::perms::group_all | fs::perms::others_all,
+                  fs::perm_options::remove | fs::perm_options::nofollow, ignored);
 }
 
 /// Makes the folder and those missing above it, for this user only.

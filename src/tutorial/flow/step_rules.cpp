@@ -10,7 +10,8 @@ namespace lunora::tutorial {
 
 TutorialState ResumeStep(TutorialState step) {
   using enum TutorialState;
-  // The first win is stored as it happens, and the record with it only at the next save.
+  // The first win is stored as it happens, and the record with it as soon as the level is won; a
+  // save that could not be made leaves the first level to be played again.
   if (step >= WinFirstGame && UserDataManager::Instance()->Level() <= 1) return PreGamePlay;
   switch (step) {
     case PreGamePlayPopup:

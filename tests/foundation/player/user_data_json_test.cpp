@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 namespace lunora {
@@ -27,7 +28,8 @@ constexpr char kSave[] = R"({
   "settings": {"sound_vfx_volume": 0, "music_volume": 0, "is_vibration": false, "is_noti": false,
                "version_code": 3, "version_name": "1.2.3"},
   "expansionAsked": {"room": {"userId": "u", "chapterId": 1, "floorWidth": 16, "floorHeight": 20,
-                              "wallHeight": 10}, "cost": 80000}})";
+                              "wallHeight": 10}, "cost": 80000},
+  "dailyClaimsAsked": [{"userId": "u", "environment": 1, "day": 2, "dayEnd": 3, "paid": true}]})";
 
 TEST(UserDataJson, KeepsEveryFieldInItsOrder) {
   EXPECT_EQ(WriteUserData(ReadUserData(kSave)), nlohmann::ordered_json::parse(kSave).dump());
@@ -38,6 +40,38 @@ TEST(UserDataJson, GivesDefaultsForMissingKeysAndHoldsNumbersInRange) {
   EXPECT_EQ(record.gold, INT_MAX);
   EXPECT_EQ(record.settings.music_volume, 1);
   EXPECT_EQ(record.listFurniture.at(0)->currentColor, "A");
+}
+
+TEST(UserDataJson, TakesTheOneDailyClaimOfAnOlderSaveAsOfTheEnvironmentPlayedByDefault) {
+  const UserDataOOP record =
+      ReadUserData(R"({"gold": 1, "dailyClaimAsked": {"userId": "u", "day": 2, "dayEnd": 3}})");
+  ASSERT_EQ(record.dailyClaimsAsked.size(), 1u);
+  EXPECT_EQ(record.dailyClaimsAsked[0].userId, "u");
+  EXPECT_EQ(record.dailyClaimsAsked[0].day, 2);
+  EXPECT_EQ(record.dailyClaimsAsked[0].environment, GameConstants::TYPE_ENDPOINT_MAINET);
+  EXPECT_FALSE(record.dailyClaimsAsked[0].paid);
+}
+
+TEST(UserDataJson, DigestsRecordsSavedAlikeAlikeAndTellsAChangeInAnyField) {
+  const UserDataOOP saved = ReadUserData(kSave);
+  EXPECT_EQ(DigestUserData(ReadUserData(WriteUserData(saved))), DigestUserData(saved));
+  const std::function<void(UserDataOOP&)> changes[] = {
+      [](UserDataOOP& record) { record.gold = 3; },
+      [](UserDataOOP& record) { record.nameDisplay += " "; },
+      [](UserDataOOP& record) { record.liveRecoveryTimeRemain = 8; },
+      [](UserDataOOP& record) { record.rooms[0].floorHeight = 24; },
+      [](UserDataOOP& record) { record.bonusData[0].isUsed = false; },
+      [](UserDataOOP& record) { record.listFurniture[0]->position.x = -4; },
+      [](UserDataOOP& record) { record.listFurniture.push_back(record.listFurniture[0]); },
+      [](UserDataOOP& record) { record.settings.music_volume = 1; },
+      [](UserDataOOP& record) { record.expansionAsked.reset(); },
+      [](UserDataOOP& record) { record.dailyClaimsAsked[0].paid = false; },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    UserDataOOP changed = ReadUserData(kSave);
+    changes[i](changed);
+    EXPECT_NE(DigestUserData(changed), DigestUserData(saved)) << i;
+  }
 }
 
 TEST(UserDataJson, SavesANameThatIsNotUtf8) {

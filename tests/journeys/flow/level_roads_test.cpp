@@ -3,6 +3,7 @@
 #include "engine/resources/resources.h"
 #include "foundation/frame/game_constants.h"
 #include "journeys/flow/flow_journey.h"
+#include "match3/level/level_records.h"
 #include "match3/popups/popup_pre_play.h"
 #include "match3/popups/popup_win.h"
 #include "meta/settings/popup_settings.h"
@@ -42,6 +43,19 @@ class LevelRoads : public FlowJourney {
   }
 
   std::string Analytics() { return *Service<Storage>().Read(options.data / "analytics.jsonl"); }
+
+  /// Ends the game with no notice, and starts it again. Without its save, the back-end's copy of
+  /// the record is all that is left.
+  void Kill(bool loseTheSave) {
+    Run("kill");
+    if (loseTheSave) {
+      for (const char* file : {"filesuserdata.json", "preferences.json"}) {
+        ASSERT_TRUE(std::filesystem::remove(options.data / file)) << file;
+      }
+    }
+    Run("launch");
+    GoHome();
+  }
 };
 
 TEST(WinGold, CountsTheLevelTheMovesLeftAndTheFirstWin) {
@@ -88,6 +102,35 @@ TEST_F(LevelRoads, QuittingTheAppAtTheWinLosesNoGold) {
   Run("expect /record/gold 0\nquit\nlaunch");
   GoHome();
   EXPECT_EQ(Record().gold, gain);
+}
+
+TEST_F(LevelRoads, AWinOutlivesTheGameBeingKilledAtItsPopup) {
+  for (const bool loseTheSave : {false, true}) {
+    SCOPED_TRACE(loseTheSave ? "from the back-end" : "from the device");
+    const int gain = Win(5);
+    Run("wait 20");
+    const int gold = Record().gold;
+    ASSERT_GE(gold, gain);
+    Kill(loseTheSave);
+    EXPECT_EQ(Record().level, 6);
+    EXPECT_EQ(Record().gold, gold);
+  }
+}
+
+TEST_F(LevelRoads, ALevelGivenUpOutlivesTheGameBeingKilledOnTheWayHome) {
+  for (const bool loseTheSave : {false, true}) {
+    SCOPED_TRACE(loseTheSave ? "from the back-end" : "from the device");
+    Enter(2, "0/1", kHopelessGoal);
+    const int64_t fullAt = Record().liveFullAt;
+    Run("play");
+    Press("QuitGame");
+    Press("yesButton");
+    Run("wait 0.2");
+    const int64_t spent = Record().liveFullAt;
+    ASSERT_GT(spent, fullAt);
+    Kill(loseTheSave);
+    EXPECT_EQ(Record().liveFullAt, spent);
+  }
 }
 
 TEST_F(LevelRoads, AnInterstitialComesBetweenAWinAndTheNextLevel) {

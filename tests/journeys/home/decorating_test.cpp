@@ -123,6 +123,20 @@ TEST_F(Decorating, NoButtonLosesThePieceThatTheBackKeyHasDropped) {
   }
 }
 
+TEST_F(Decorating, APiecePutDownOutlivesTheGameBeingKilledASecondLater) {
+  Own("cottage.bed");
+  Restart();
+  Press("buttonPopupInventory");
+  Press("PopupMyInventory/cottage.bed");
+  MoveTo(-5, -10);
+  Press(kConfirm);
+  Run("wait 1\nkill\nlaunch");
+  GoHome();
+  const UserFurnitureOOP& bed = *User().UserData.listFurniture.at(0);
+  EXPECT_TRUE(bed.isPlaced);
+  EXPECT_EQ(bed.position, Cell(-5, -10, 0));
+}
+
 TEST_F(Decorating, APieceInHandIsSavedAsItStoodOnEveryCopyWhateverEndsTheGame) {
   Run("furnish cottage");
   const Json stood = State("/record/listFurniture");

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "foundation/config/game_data_manager.h"
+#include "foundation/player/save_mark.h"
 #include "foundation/player/user_data_manager.h"
 #include "home/menu/menu_manager.h"
 #include "home/room/grid_system_manager.h"
@@ -56,8 +57,14 @@ void Fill(const std::vector<UserFurnitureOOP>& kinds, int count, int spacing) {
   }
 }
 
-/// The time to rebuild a room with a piece on every cell. None is that small, so they are shrunk.
-double MeasureRebuild() {
+struct RoomFigures {
+  double rebuildMs;
+  double recordLookMs;
+};
+
+/// The time to rebuild a room with a piece on every cell, and for the watch over the record to
+/// look whether it holds a change to save. No piece is that small, so they are shrunk.
+RoomFigures MeasureFullRoom() {
   std::vector<UserFurnitureOOP> kinds = KindsFor(kBusyRoom[0]);
   for (UserFurnitureOOP& kind : kinds) {
     const auto shrunk = std::make_shared<FurnitureOOP>(*kind.FurnData());
@@ -65,9 +72,12 @@ double MeasureRebuild() {
     kind.furnData = shrunk;
   }
   Fill(kinds, kCells, 1);
-  const double ms = CpuMs([] { home::MenuManager::Instance()->InitRoomGrid(); });
-  UserDataManager::Instance()->UserData.listFurniture.clear();
-  return ms;
+  const Ref<UserDataManager> user = UserDataManager::Instance();
+  const RoomFigures figures{
+      .rebuildMs = CpuMs([] { home::MenuManager::Instance()->InitRoomGrid(); }),
+      .recordLookMs = CpuMs([&] { SaveMark::IsChanged(user->RecordAsSaved()); })};
+  user->UserData.listFurniture.clear();
+  return figures;
 }
 
 Vec2 OnScreen(int x, int y) {
@@ -82,7 +92,7 @@ Json MeasureHome(const Options& options) {
   const Ref<UserDataManager> user = UserDataManager::Instance();
   user->SetFloorLength(kSide);
   user->SetFloorWidth(kSide);
-  const double rebuildMs = MeasureRebuild();
+  const RoomFigures fullRoom = MeasureFullRoom();
 
   for (const Quota& quota : kBusyRoom) Fill(KindsFor(quota), quota.count, quota.side);
   const double loadMs = CpuMs([&] {
@@ -106,7 +116,8 @@ Json MeasureHome(const Options& options) {
   }
   return {{"roomFrameMsP99", meter.MsP99()},
           {"drawCallsMax", meter.DrawCallsMax()},
-          {"fullRoomRebuildMs", rebuildMs},
+          {"fullRoomRebuildMs", fullRoom.rebuildMs},
+          {"recordLookMs", fullRoom.recordLookMs},
           {"sceneLoadMsMax", loadMs}};
 }
 
