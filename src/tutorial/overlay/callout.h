@@ -21,6 +21,8 @@ class Callout : public Component {
   /// Shows `line` about `popup`, and asks for a tap if one `leadsOn`. Without a `target` in the
   /// popup there is no arrow.
   void Show(std::string line, GameObject* target, GameObject& popup, bool leadsOn);
+  /// What its arrow points at, if anything.
+  const GameObject* Target() const { return target_.Get(); }
 
  private:
   void LateUpdate() override;
