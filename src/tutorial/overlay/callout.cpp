@@ -76,14 +76,6 @@ Insets TextInsets(Layout layout) {
   return {kWideText.right, kWideText.top, kWideText.left, kWideText.bottom};
 }
 
-/// Where the letters of `label` are on the screen.
-Rect LettersOf(const Label& label) {
-  const Rect rect = label.Object().LocalRect();
-  const Vec2 size = glm::min(label.TextSize(), rect.Size());
-  const Vec2 corner = rect.min + (rect.Size() - size) * label.style.align;
-  return label.Object().LocalToScreen().Bounds({corner, corner + size});
-}
-
 }  // namespace
 
 Callout& Callout::Create(GameObject& parent) {
@@ -185,7 +177,8 @@ std::vector<Rect> Callout::KeepClear() const {
   if (target_) clear.push_back(InOwn(target_->ScreenRect()));
   popup_->Walk(Include::Active, [&](const GameObject& object) {
     const auto* label = object.Get<Label>();
-    if (label && !label->text.empty()) clear.push_back(InOwn(LettersOf(*label)));
+    if (label && !label->text.empty())
+      clear.push_back(InOwn(label->Object().LocalToScreen().Bounds(label->LettersRect())));
     if (object.Get<Button>()) clear.push_back(InOwn(object.ScreenRect()));
     return true;
   });
