@@ -15,7 +15,7 @@ int main() {
   platform::ReturnLargeBlocks();
 
   try {
-    platform::Window window(platform::Window::Kind::OnScreen, "Lunora's Home", {1280, 720});
+    platform::Window window(platform::Window::Kind::OnScreen, "Lunora's Home", std::nullopt);
     app::Game game({
         .dataFolder = platform::DefaultDataFolder(),
         .resourceFolders = {platform::ShippedResourceFolder()},

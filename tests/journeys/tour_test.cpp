@@ -31,11 +31,22 @@ TEST_P(TutorialTour, CoversNothingAtAnyShape) {
   EXPECT_THAT(report["flaws"], testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialTour,
-                         testing::Values(glm::ivec2(256, 192), glm::ivec2(420, 180)),
-                         [](const auto& shape) {
-                           return fmt::format("{}x{}", shape.param.x, shape.param.y);
-                         });
+// A toast finds its place over the popup in front, whose texts lie elsewhere at each shape.
+using ArrivalTour = TutorialTour;
+
+TEST_P(ArrivalTour, CoversNothingAtAnyShape) {
+  const TemporaryFolder folder;
+  const Json report = WalkLeg("arrival", {.size = GetParam()}, folder.Path());
+  ASSERT_TRUE(report["ok"]) << report;
+  EXPECT_THAT(report["flaws"], testing::IsEmpty());
+}
+
+const auto kShapes = testing::Values(glm::ivec2(256, 192), glm::ivec2(420, 180));
+const auto kShapeName = [](const auto& shape) {
+  return fmt::format("{}x{}", shape.param.x, shape.param.y);
+};
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialTour, kShapes, kShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, ArrivalTour, kShapes, kShapeName);
 
 }  // namespace
 }  // namespace lunora::playtest

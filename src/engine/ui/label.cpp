@@ -29,6 +29,13 @@ Vec2 Label::TextSize() const {
   return Layout(Object().Size()).size;
 }
 
+Rect Label::LettersRect() const {
+  const Rect rect = Object().LocalRect();
+  const Vec2 size = glm::min(TextSize(), rect.Size());
+  const Vec2 corner = rect.min + (rect.Size() - size) * style.align;
+  return {corner, corner + size};
+}
+
 const TextLayout& Label::Layout(Vec2 bounds) const {
   if (!cache_ || cache_->text != text || cache_->style != style || cache_->richText != richText ||
       cache_->bounds != bounds) {

@@ -33,6 +33,8 @@ class Label : public Graphic {
 
   /// The size that the text takes as it is set now.
   Vec2 TextSize() const;
+  /// Where its letters stand within its object's rectangle, in the object's coordinates.
+  Rect LettersRect() const;
 
  private:
   struct Cache;

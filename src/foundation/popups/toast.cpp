@@ -1,5 +1,9 @@
 #include "foundation/popups/toast.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/find.h"
 #include "engine/scene/templates.h"
 #include "foundation/popups/popups.h"
 
@@ -7,6 +11,8 @@ namespace lunora::inline foundation {
 namespace {
 
 const Vec2 kRestingPlace{0, -125};
+/// How finely other heights are tried, where the usual one would cover a text.
+constexpr float kHeightStep = 10;
 const Vec2 kTextMargin{130, 64};
 constexpr float kPopSeconds = 0.3f;
 constexpr float kHoldSeconds = 0.5f;
@@ -18,6 +24,24 @@ constexpr float kDismissFadeSeconds = 0.55f;
 struct Current {
   Ref<Toast> toast;
 };
+
+/// Where the letters of the open popups are on the screen, or of the whole screen while none is
+/// open: what is dimmed behind a popup may be covered.
+std::vector<Rect> TextsToKeepClear(const GameObject& toast) {
+  std::vector<Rect> texts;
+  const auto keep = [&](const GameObject& object) {
+    const auto* label = object.Get<Label>();
+    if (label && !label->text.empty() && label->color.a > 0 && !object.IsWithin(toast))
+      texts.push_back(object.LocalToScreen().Bounds(label->LettersRect()));
+    return true;
+  };
+  const std::vector<Popups*> popups = Find::All<Popups>();
+  for (const Popups* popup : popups) popup->Object().Walk(Include::Active, keep);
+  if (popups.empty()) {
+    for (const Label* label : Find::All<Label>()) keep(label->Object());
+  }
+  return texts;
+}
 
 }  // namespace
 
@@ -42,12 +66,32 @@ void Toast::InitUI(std::string content) {
   Tweens::Cancel(*Render);
   Render->SetActive(true);
   Render->size = TxtContent->TextSize() + kTextMargin;
-  Render->position = kRestingPlace;
+  Render->position = RestingPlace();
   Render->scale = Vec2(0);
 
   Tweens::Scale(*Render, 1, kPopSeconds).With(Ease::OutBack);
   Tweens::After(Object(), kPopSeconds, [this] { isClosing_ = false; });
   Tweens::After(Object(), kPopSeconds + kHoldSeconds, [this] { FadeOut(kFadeSeconds); });
+}
+
+// At the usual height, unless that covers a text: then at the nearest height that covers none.
+Vec2 Toast::RestingPlace() const {
+  const std::vector<Rect> texts = TextsToKeepClear(Object());
+  const Affine toScreen = Object().LocalToScreen();
+  const Rect screen = Object().Parent()->ScreenRect();
+  const auto isClear = [&](Vec2 place) {
+    const Rect body = toScreen.Bounds(Rect::Around(place, Render->size));
+    return body.min.y >= screen.min.y && body.max.y <= screen.max.y &&
+           std::ranges::none_of(texts, [&](const Rect& text) { return body.Overlaps(text); });
+  };
+  const float most = screen.Size().y / toScreen.Vector(Vec2(0, 1)).y;
+  for (float shift = 0; shift <= most; shift += kHeightStep) {
+    for (const float way : {-1.f, 1.f}) {
+      const Vec2 place = kRestingPlace + Vec2(0, way * shift);
+      if (isClear(place)) return place;
+    }
+  }
+  return kRestingPlace;
 }
 
 void Toast::OnCloseToast() {

@@ -7,7 +7,8 @@
 
 namespace lunora::inline foundation {
 
-/// A one-line message that pops up and fades. One asked for while another shows is dropped.
+/// A one-line message that pops up and fades, where it covers no text of an open popup. One
+/// asked for while another shows is dropped.
 class Toast : public Component {
  public:
   static constexpr std::string_view kTemplatePath = "Prefabs/Popups/Toast";
@@ -27,6 +28,7 @@ class Toast : public Component {
 
  private:
   void InitUI(std::string content);
+  Vec2 RestingPlace() const;
   void FadeOut(float seconds);
 
   bool isClosing_ = true;

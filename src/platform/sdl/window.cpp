@@ -3,13 +3,15 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/desktop/window_size.h"
 
 namespace lunora::platform {
 namespace {
 
-constexpr glm::ivec2 kSmallestSize{640, 360};
 constexpr int kUsualRefreshRate = 60;
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -22,9 +24,27 @@ bool FoundDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Where the drawing area of `window` is as large as it fits, frame and all, in the middle of the
+/// part of its display that panels and docks leave free. Before there is a window, or while the
+/// window manager has not said how thick its frame is, the frame counts as nothing.
+std::optional<SDL_Rect> FittingPlace(SDL_Window* window) {
+  const int display = window ? std::max(SDL_GetWindowDisplayIndex(window), 0) : 0;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return std::nullopt;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!window || SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+    top = left = bottom = right = 0;
+  }
+  const glm::ivec2 frame{left + right, top + bottom};
+  const glm::ivec2 size = OpeningWindowSize({usable.w, usable.h}, frame);
+  // SDL places the drawing area, inside the frame.
+  return SDL_Rect{usable.x + left + (usable.w - frame.x - size.x) / 2,
+                  usable.y + top + (usable.h - frame.y - size.y) / 2, size.x, size.y};
+}
+
 }  // namespace
 
-Window::Window(Kind kind, const char* title, glm::ivec2 size) {
+Window::Window(Kind kind, const char* title, std::optional<glm::ivec2> size) {
   const bool onScreen = kind == Kind::OnScreen;
   if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onScreen ? "0" : "1");
@@ -35,14 +55,23 @@ Window::Window(Kind kind, const char* title, glm::ivec2 size) {
         "There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
   }
 
+  const std::optional<SDL_Rect> fitting = size ? std::nullopt : FittingPlace(nullptr);
+  const glm::ivec2 opening = size.value_or(kSmallestWindow);
+  const SDL_Rect place = fitting.value_or(
+      SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.x, opening.y});
   // Asking for OpenGL from the first saves the renderer making the window a second time.
   for (const Uint32 api : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
     if (window_) break;
-    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, api | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window_.reset(SDL_CreateWindow(title, place.x, place.y, place.w, place.h,
+                                   api | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   }
   if (!window_) Fail("Cannot open a window");
-  if (onScreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+  if (onScreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
+  // Now that it is framed, it may have to shrink so that its title bar stays on the screen.
+  if (const auto framed = fitting ? FittingPlace(window_.get()) : std::nullopt) {
+    SDL_SetWindowSize(window_.get(), framed->w, framed->h);
+    SDL_SetWindowPosition(window_.get(), framed->x, framed->y);
+  }
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, onScreen ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (!renderer_) Fail("Cannot draw in the window");
   textures_.emplace(*renderer_);

@@ -16,8 +16,9 @@ class Window {
  public:
   enum class Kind { OnScreen, OffScreen };
 
-  /// Throws with a message for the user when there is no display or no way to draw on it.
-  Window(Kind kind, const char* title, glm::ivec2 size);
+  /// Without a `size`, it opens as large as it fits on the display. Throws with a message for the
+  /// user when there is no display or no way to draw on it.
+  Window(Kind kind, const char* title, std::optional<glm::ivec2> size);
 
   void SetIcon(const Sprite& sprite);
   /// The size in pixels, which on a dense display is more than the size in points.

@@ -10,10 +10,15 @@ namespace {
 constexpr float kStep = 20;
 /// Between the plate and its arrow.
 constexpr float kArrowGap = 4;
+/// How far the arrow may stand out from the plate, or back into it, to reach its target: enough to
+/// make up for the steps between the places tried.
+constexpr float kMostOut = 2 * kStep;
+constexpr float kMostIn = kStep;
 /// How much nearer a later shape has to stand to be taken.
 constexpr float kLaterShapeCost = 300;
-/// Any overlap outweighs any distance.
+/// Any overlap outweighs any distance, and an arrow that misses outweighs any overlap.
 constexpr float kOverlapCost = 1e7f;
+constexpr float kMissCost = 1e9f;
 
 float Area(const Rect& rect) {
   const Vec2 size = rect.Size();
@@ -25,36 +30,60 @@ float Gap(const Rect& a, const Rect& b) {
   return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
 }
 
-/// The arrow beside `plate`, on the side that faces `target`, and clear of the `portrait` there.
-Rect PlaceArrow(const Rect& plate, const Rect& portrait, const Rect& target, CalloutSpot& spot) {
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+/// The point of [low, high] nearest to [from, to].
+float NearestTo(float low, float high, float from, float to) {
+  return std::clamp((std::max(from, low) + std::min(to, high)) / 2, low, std::max(low, high));
+}
+
+/// The arrow beside `plate`, on the side that faces `target` and clear of the `portrait` there,
+/// moved out or in along its way until its tip reaches `target`. Whether it could.
+bool PlaceArrow(const Rect& plate, const Rect& portrait, const Rect& target, CalloutSpot& spot,
+                Rect& arrow) {
   const Vec2 apart = glm::max(target.min - plate.max, plate.min - target.max);
   const Vec2 towards = target.Centre() - plate.Centre();
   const bool upright = apart.y >= apart.x;
   const int axis = upright ? 1 : 0;
   const int across = 1 - axis;
-  spot.pointing = Vec2(0);
-  spot.pointing[axis] = towards[axis] > 0 ? 1 : -1;
+  const float side = towards[axis] > 0 ? 1 : -1;
 
   Vec2 size = kCalloutArrow;
   if (!upright) std::swap(size.x, size.y);
-  float low = plate.min[across] + size[across];
-  float high = plate.max[across] - size[across];
+  float low = plate.min[across] + size[across] / 2;
+  float high = plate.max[across] - size[across] / 2;
   // On the edge that Lunoria stands out of, the arrow keeps to the free part.
-  const float edge = spot.pointing[axis] > 0 ? plate.max[axis] : plate.min[axis];
+  const float edge = side > 0 ? plate.max[axis] : plate.min[axis];
   if (portrait.min[axis] <= edge && edge <= portrait.max[axis]) {
-    low = std::max(low, portrait.max[across] + size[across] / 2);
+    if (portrait.Centre()[across] < plate.Centre()[across]) {
+      low = std::max(low, portrait.max[across] + size[across] / 2);
+    } else {
+      high = std::min(high, portrait.min[across] - size[across] / 2);
+    }
   }
-  spot.arrow[across] = std::clamp(target.Centre()[across], low, std::max(low, high));
-  spot.arrow[axis] = edge + spot.pointing[axis] * (size[axis] / 2 + kArrowGap);
-  // It points at the nearest part of the target, which may lie off to one side.
-  const Vec2 aim = glm::clamp(spot.arrow, target.min, target.max) - spot.arrow;
-  if (glm::length(aim) > 0) spot.pointing = glm::normalize(aim);
-  return Rect::Around(spot.arrow, size);
-}
+  spot.arrow[across] = NearestTo(low, high, target.min[across], target.max[across]);
+  spot.arrow[axis] = edge + side * (size[axis] / 2 + kArrowGap);
 
-bool Within(const Rect& inner, const Rect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
+  // It points at the nearest part of the target, which may lie off to one side, and its tip
+  // touches that.
+  const Vec2 aim = glm::clamp(spot.arrow, target.min, target.max) - spot.arrow;
+  const float reach = glm::length(aim);
+  spot.pointing = Vec2(0);
+  spot.pointing[axis] = side;
+  if (reach > 0) spot.pointing = aim / reach;
+  const float out = reach - kCalloutArrow.y / 2;
+  const bool reaches = reach > 0 && -kMostIn <= out && out <= kMostOut;
+  if (reaches) spot.arrow += spot.pointing * out;
+  // Turned, it takes more room on each axis.
+  const Vec2 turned = glm::abs(spot.pointing);
+  const Vec2 half = Vec2(turned.y * kCalloutArrow.x + turned.x * kCalloutArrow.y,
+                         turned.x * kCalloutArrow.x + turned.y * kCalloutArrow.y) /
+                    2.f;
+  arrow = {spot.arrow - half, spot.arrow + half};
+  return reaches;
 }
 
 }  // namespace
@@ -71,15 +100,17 @@ CalloutSpot FindCalloutSpot(std::span<const CalloutShape> shapes, const Rect& ta
         CalloutSpot spot{.shape = i, .centre = {x, y}};
         const Rect plate = Rect::Around(spot.centre, shape.plate);
         const Rect portrait{spot.centre + shape.portrait.min, spot.centre + shape.portrait.max};
-        const Rect arrow = PlaceArrow(plate, portrait, target, spot);
+        Rect arrow;
+        const bool reaches = PlaceArrow(plate, portrait, target, spot, arrow);
         if (!Within(portrait, area) || !Within(arrow, area)) continue;
         float covered = 0;
         for (const Rect& clear : keepClear) {
-          for (const Rect& part : {plate, portrait, arrow})
-            covered += Area(part.Intersection(clear));
+          covered += Area(plate.Intersection(clear)) + Area(portrait.Intersection(clear));
+          // What it points at is its own to touch.
+          if (!Within(clear, target)) covered += Area(arrow.Intersection(clear));
         }
-        const float cost = (covered > 0 ? kOverlapCost + covered : 0) + Gap(plate, target) +
-                           0.1f * glm::distance(spot.centre, target.Centre()) +
+        const float cost = (reaches ? 0 : kMissCost) + (covered > 0 ? kOverlapCost + covered : 0) +
+                           Gap(plate, target) + 0.1f * glm::distance(spot.centre, target.Centre()) +
                            static_cast<float>(i) * kLaterShapeCost;
         if (cost < bestCost) {
           bestCost = cost;

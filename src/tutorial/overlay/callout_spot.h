@@ -23,12 +23,14 @@ struct CalloutSpot {
   Vec2 pointing{0, -1};
 };
 
-/// The arrow's size, pointing down, with room for it to bob.
+/// The arrow's size, pointing down, with room for it to bob: at the far end of that its tip is at
+/// the lower edge.
 inline constexpr Vec2 kCalloutArrow{104, 144};
 
-/// The place within `area` nearest to `target` where a callout of one of `shapes`, with its arrow
-/// towards `target`, covers none of `keepClear`; where none is free, the place where it covers
-/// least. An earlier shape is taken unless a later one stands much nearer.
+/// The place within `area` nearest to `target` where a callout of one of `shapes` covers none of
+/// `keepClear` and its arrow ends on `target`, on the way covering nothing of `keepClear` but what
+/// lies within `target`. Where none is free, the place where it covers least; an arrow that cannot
+/// reach is the last resort. An earlier shape is taken unless a later one stands much nearer.
 CalloutSpot FindCalloutSpot(std::span<const CalloutShape> shapes, const Rect& target,
                             std::span<const Rect> keepClear, const Rect& area);
 

@@ -1,6 +1,7 @@
 #include "playtest/bench/bench.h"
 
 #include "playtest/bench/board_bench.h"
+#include "playtest/bench/callout_bench.h"
 #include "playtest/bench/home_bench.h"
 #include "playtest/commands.h"
 
@@ -11,6 +12,7 @@ int RunBench(Arguments& arguments) {
   arguments.ExpectNoMore();
   options.skipTutorial = true;
   Json figures = MeasureBoard(options);
+  figures.update(MeasureCallout(options));
   const Json home = MeasureHome(options);
   // Of a figure that both have, the worse counts.
   for (const auto& [name, value] : home.items()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_target.h"
 #include "foundation/popups/popups.h"
+#include "foundation/popups/toast.h"
 #include "tutorial/overlay/callout.h"
 #include "tutorial/overlay/speech.h"
 
@@ -26,15 +27,16 @@ struct Drawn {
   /// For a text, only where its letters are.
   Rect area;
   const Popups* popup;
-  /// The tutorial's talk that it belongs to.
-  const Component* talk;
+  /// The tutorial's talk or the toast that it belongs to, which stand over all for a while.
+  const Component* aside;
   /// The control whose body it draws: the picture of a button, say, but not its icon, whose
   /// sprite may have a wide clear margin.
   const PointerTarget* control;
 };
 
-const Component* TalkOf(const GameObject& object) {
+const Component* AsideOf(const GameObject& object) {
   if (const auto* callout = object.GetInParents<tutorial::Callout>()) return callout;
+  if (const auto* toast = object.GetInParents<Toast>()) return toast;
   return object.GetInParents<tutorial::Speech>();
 }
 
@@ -72,7 +74,7 @@ std::vector<Drawn> WhatIsDrawn() {
                      {graphic->sorting.value_or(inherited.sorting), drawn.size()},
                      area,
                      object.GetInParents<Popups>(),
-                     TalkOf(object),
+                     AsideOf(object),
                      ControlOf(object)});
   });
   std::ranges::sort(drawn, {}, &Drawn::order);
@@ -99,8 +101,8 @@ std::size_t FrontBegins(const std::vector<Drawn>& drawn, const Popups*& front) {
 }
 
 bool Covers(const Drawn& over, const Drawn& text) {
-  if (over.talk) {
-    if (over.talk == text.talk) return false;
+  if (over.aside) {
+    if (over.aside == text.aside) return false;
   } else if (!over.control || over.popup != text.popup ||
              IsWithin(text.graphic->Object(), over.control->Object())) {
     return false;

@@ -6,8 +6,8 @@
 namespace lunora::playtest {
 
 /// Describes each text of the popup in front, or of the screen when none is open, that the
-/// tutorial's talk or another of that popup's controls is drawn over. What a popup dims behind it
-/// is left out.
+/// tutorial's talk, a toast or another of that popup's controls is drawn over. What a popup dims
+/// behind it is left out.
 std::vector<std::string> CoveredTexts();
 
 }  // namespace lunora::playtest

@@ -9,6 +9,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "playtest/screen_probe.h"
+#include "playtest/tour/astray_arrows.h"
 #include "playtest/tour/covered_text.h"
 
 namespace lunora::playtest {
@@ -48,6 +49,7 @@ std::vector<std::string> LegibilityFlaws() {
     }
   }
   std::ranges::move(CoveredTexts(), std::back_inserter(flaws));
+  std::ranges::move(AstrayArrows(), std::back_inserter(flaws));
   return flaws;
 }
 

@@ -45,6 +45,7 @@ void TourArrival(Tourist& tourist) {
   tourist.Picture("home");
 
   tourist.Visit("OnSettingButtonClicked", "settings");
+  tourist.Visit("CopyIDButton", "settings_copied", 0.2);
   tourist.Follow({"OnToggleMusic", "OnToggleVibrate"});
   tourist.Visit("OnChangeDisplayNameClicked", "settings_rename");
   tourist.Follow({"closeButton"});
