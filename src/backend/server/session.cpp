@@ -1,0 +1,174 @@
+#include "backend/server/session.h"
+
+#include <boost/asio/post.hpp>
+
+#include "backend/server/bounds.h"
+
+namespace lunora::backend::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using beast::error_code;
+
+template <class Stream>
+constexpr bool kTls = !std::is_same_v<Stream, beast::tcp_stream>;
+
+constexpr unsigned kHttp11 = 11;
+
+/// What the client sent is not HTTP, or passes a bound of the parser. A client that merely stopped
+/// sending gets no reply.
+bool IsMalformed(const error_code& error) {
+  return error.category() == make_error_code(http::error::bad_method).category() &&
+         error != http::error::end_of_stream && error != http::error::partial_message;
+}
+
+}  // namespace
+
+template <class Stream>
+Session<Stream>::Session(Stream stream, Serving& serving, ConnectionCount::Ticket ticket)
+    : stream_(std::move(stream)),
+      serving_(serving),
+      ticket_(std::move(ticket)),
+      buffer_(bounds::kMostBufferedBytes) {}
+
+template <class Stream>
+void Session<Stream>::Start() {
+  if constexpr (kTls<Stream>) {
+    beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
+    stream_.async_handshake(asio::ssl::stream_base::server,
+                            [self = this->shared_from_this()](const error_code& error) {
+                              if (!error) self->ReadHead();
+                            });
+  } else {
+    ReadHead();
+  }
+}
+
+template <class Stream>
+void Session<Stream>::ReadHead() {
+  // One deadline for the head and the body together: each byte in time proves nothing.
+  beast::get_lowest_layer(stream_).expires_after(bounds::kRequestTime);
+  head_.emplace();
+  head_->header_limit(bounds::kMostHeadBytes);
+  // The handler says how large a body may be, once it knows what the request asks.
+  head_->body_limit(boost::none);
+  http::async_read_header(
+      stream_, buffer_, *head_,
+      [self = this->shared_from_this()](const error_code& error, std::size_t) {
+        self->OnHead(error);
+      });
+}
+
+template <class Stream>
+void Session<Stream>::OnHead(error_code error) {
+  if (error) {
+    if (IsMalformed(error)) Refuse(http::status::bad_request);
+    return;
+  }
+  const Head& head = head_->get();
+  if (static_cast<std::size_t>(std::distance(head.begin(), head.end())) > bounds::kMostHeaders) {
+    Refuse(http::status::bad_request);
+    return;
+  }
+  asio::post(serving_.handlers, [self = this->shared_from_this()] {
+    Admission admission = self->serving_.handler.Admit(self->head_->get(), self->ticket_.Address());
+    asio::post(self->stream_.get_executor(), [self, admission = std::move(admission)]() mutable {
+      self->OnAdmission(std::move(admission));
+    });
+  });
+}
+
+template <class Stream>
+void Session<Stream>::OnAdmission(Admission admission) {
+  if (admission.reply) {
+    Send(std::move(*admission.reply));
+    return;
+  }
+  const auto declared = head_->content_length();
+  if (declared && *declared > admission.mostBodyBytes) {
+    Refuse(http::status::payload_too_large);
+    return;
+  }
+  body_.emplace(std::move(*head_));
+  // Counts the data of a chunked body as it comes.
+  body_->body_limit(admission.mostBodyBytes);
+  ReadBody(std::move(admission.answer));
+}
+
+template <class Stream>
+void Session<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
+  const auto read = [self = this->shared_from_this(), answer = std::move(answer)] {
+    http::async_read(self->stream_, self->buffer_, *self->body_,
+                     [self, answer](const error_code& error, std::size_t) {
+                       self->OnBody(error, answer);
+                     });
+  };
+  if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
+    read();
+    return;
+  }
+  // Else the client waits a while before it sends the body.
+  auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
+                                                                 body_->get().version());
+  http::async_write(stream_, *going, [going, read](const error_code& error, std::size_t) {
+    if (!error) read();
+  });
+}
+
+template <class Stream>
+void Session<Stream>::OnBody(error_code error, const std::function<Reply(std::string)>& answer) {
+  if (error == http::error::body_limit) {
+    Refuse(http::status::payload_too_large);
+  } else if (IsMalformed(error)) {
+    Refuse(http::status::bad_request);
+  } else if (!error) {
+    asio::post(serving_.handlers, [self = this->shared_from_this(), answer,
+                                   body = std::move(body_->get().body())]() mutable {
+      Reply reply = answer(std::move(body));
+      asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)]() mutable {
+        self->Send(std::move(reply));
+      });
+    });
+  }
+}
+
+template <class Stream>
+void Session<Stream>::Send(Reply reply) {
+  beast::get_lowest_layer(stream_).expires_after(bounds::kReplyTime);
+  beast::async_write(stream_, std::move(reply),
+                     [self = this->shared_from_this()](const error_code& error, std::size_t) {
+                       if (!error) self->Linger();
+                     });
+}
+
+template <class Stream>
+void Session<Stream>::Refuse(http::status status) {
+  const unsigned version = head_ && head_->is_header_done() ? head_->get().version() : kHttp11;
+  Send(serving_.handler.Refuse(status, version));
+}
+
+template <class Stream>
+void Session<Stream>::Linger() {
+  auto& lowest = beast::get_lowest_layer(stream_);
+  error_code ignored;
+  lowest.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  lowest.expires_after(bounds::kLingerTime);
+  Discard();
+}
+
+template <class Stream>
+void Session<Stream>::Discard() {
+  buffer_.clear();
+  beast::get_lowest_layer(stream_).async_read_some(
+      buffer_.prepare(buffer_.max_size()),
+      [self = this->shared_from_this()](const error_code& error, std::size_t read) {
+        self->lingered_ += read;
+        if (!error && self->lingered_ < bounds::kMostLingerBytes) self->Discard();
+      });
+}
+
+template class Session<beast::tcp_stream>;
+template class Session<beast::ssl_stream<beast::tcp_stream>>;
+
+}  // namespace lunora::backend::server

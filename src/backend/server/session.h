@@ -1,0 +1,63 @@
+#pragma once
+
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <memory>
+#include <optional>
+
+#include "backend/server/connection_count.h"
+#include "backend/server/handler.h"
+
+namespace lunora::backend::server {
+
+/// What the sessions of one server share.
+struct Serving {
+  Handler& handler;
+  boost::asio::thread_pool& handlers;
+};
+
+/// One client's connection, plain or under TLS, which serves one request within the bounds of
+/// bounds.h: games ask seldom, and a connection kept open would only cost the server. It lives for
+/// as long as an operation of its own is pending.
+template <class Stream>
+class Session final : public std::enable_shared_from_this<Session<Stream>> {
+ public:
+  Session(Stream stream, Serving& serving, ConnectionCount::Ticket ticket);
+  Session(const Session&) = delete;
+
+  void Start();
+
+ private:
+  using Parser = http::request_parser<http::string_body>;
+
+  void ReadHead();
+  void OnHead(boost::beast::error_code error);
+  void OnAdmission(Admission admission);
+  void ReadBody(std::function<Reply(std::string)> answer);
+  void OnBody(boost::beast::error_code error, const std::function<Reply(std::string)>& answer);
+  /// Runs `work` on a handler thread and sends what it gives.
+  template <class Work>
+  void Answer(Work work);
+  /// Sends `reply`, then closes.
+  void Send(Reply reply);
+  void Refuse(http::status status);
+  /// Stops sending, and reads what still comes for a while so that the client gets the reply.
+  void Linger();
+  void Discard();
+
+  Stream stream_;
+  Serving& serving_;
+  const ConnectionCount::Ticket ticket_;
+  boost::beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::empty_body>> head_;
+  std::optional<Parser> body_;
+  std::size_t lingered_ = 0;
+};
+
+using PlainSession = Session<boost::beast::tcp_stream>;
+using TlsSession = Session<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
+
+}  // namespace lunora::backend::server
