@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -203,6 +204,8 @@ class Program {
 
     pid_ = fork();
     if (pid_ == 0) {
+      const int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDOUT_FILENO);
       if (start.descriptors > 0) {
         const rlimit limit{start.descriptors, start.mostDescriptors};
         setrlimit(RLIMIT_NOFILE, &limit);
