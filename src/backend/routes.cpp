@@ -96,7 +96,8 @@ server::Admission Routes::Route(const server::Head& head, const std::string& add
                         {"utc_datetime", fmt::format("{:%FT%T}+0000", fmt::gmtime(now))}};
     return Replied(JsonReply(http::status::ok, reply, head.version()));
   }
-  for (const auto& [prefix, folder] : {std::pair(kBundlesPath, &bundles_), {kPolicyPath, &policy_}}) {
+  for (const auto& [prefix, folder] :
+       {std::pair(kBundlesPath, &bundles_), {kPolicyPath, &policy_}}) {
     if (path.starts_with(prefix)) {
       return Replied(FileReply(*folder, std::string_view(path).substr(std::strlen(prefix)), head));
     }

@@ -257,9 +257,9 @@ bool PlayerLogsIn(const std::string& origin) {
   client.set_read_timeout(2s);
   client.set_write_timeout(2s);
   const auto start = std::chrono::steady_clock::now();
-  const httplib::Result login = client.Post("/api/lunora-home/auth/login-device",
-                                            R"({"device": "player", "request": ""})",
-                                            "application/json");
+  const httplib::Result login =
+      client.Post("/api/lunora-home/auth/login-device", R"({"device": "player", "request": ""})",
+                  "application/json");
   const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
   std::cout << fmt::format("the player's login took {:.2f} s\n", waited.count());
   return login && login->status == 200;
@@ -297,12 +297,12 @@ std::vector<std::unique_ptr<Socket>> Attackers(const Program& program, int count
 /// Sends to each open socket what `next` gives for it every `interval` until all have ended or
 /// `most` has passed. Gives how many had not ended.
 template <class Next>
-long Trickle(const std::vector<std::unique_ptr<Socket>>& sockets, std::chrono::milliseconds interval,
-             std::chrono::seconds most, Next next) {
+long Trickle(const std::vector<std::unique_ptr<Socket>>& sockets,
+             std::chrono::milliseconds interval, std::chrono::seconds most, Next next) {
   std::vector<bool> ended(sockets.size());
   const auto until = std::chrono::steady_clock::now() + most;
-  for (int round = 0; std::ranges::count(ended, false) > 0 && std::chrono::steady_clock::now() < until;
-       ++round) {
+  for (int round = 0;
+       std::ranges::count(ended, false) > 0 && std::chrono::steady_clock::now() < until; ++round) {
     std::this_thread::sleep_for(interval);
     for (std::size_t each = 0; each < sockets.size(); ++each) {
       if (ended[each]) continue;
@@ -319,7 +319,8 @@ TEST_F(AttackedBackEnd, TrickledLoginBodiesLeaveRoomForAPlayerAndAreCutShort) {
   const Program program;
   const long start = program.Memory("VmRSS:");
   const auto bodies = Attackers(program, 8);
-  for (const auto& body : bodies) body->Send(std::string(kLoginHead) + "Content-Length: 300\r\n\r\n");
+  for (const auto& body : bodies)
+    body->Send(std::string(kLoginHead) + "Content-Length: 300\r\n\r\n");
   // A byte every 2 to 4 s, each body at its own pace.
   std::thread trickle([&] {
     const long uncut = Trickle(bodies, 1s, 30s, [](std::size_t each, int round) {
@@ -366,7 +367,8 @@ TEST_F(AttackedBackEnd, IdleConnectionsLeaveRoomForAPlayerAndArePartlyRefusedAtO
     {
       const auto idle = Attackers(program, attack.connections);
       std::this_thread::sleep_for(1s);
-      const auto refused = std::ranges::count_if(idle, [](const auto& each) { return each->Ended(); });
+      const auto refused =
+          std::ranges::count_if(idle, [](const auto& each) { return each->Ended(); });
       std::cout << fmt::format("{} of {} refused at once\n", refused, attack.connections);
       EXPECT_GT(refused, attack.connections / 2) << "one address may hold only a few connections";
       EXPECT_TRUE(PlayerLogsIn(program.Origin()));
@@ -406,8 +408,8 @@ TEST_F(AttackedBackEnd, WideBodiesAreRefusedWithoutHoldingMemory) {
   std::string wide = "[{}";
   while (wide.size() < (4 << 20) - 1) wide += ",{}";
   wide += "]";
-  const std::string request = fmt::format("{}Content-Length: {}\r\n\r\n{}", kLoginHead,
-                                          wide.size(), wide);
+  const std::string request =
+      fmt::format("{}Content-Length: {}\r\n\r\n{}", kLoginHead, wide.size(), wide);
   std::vector<std::thread> attackers;
   for (int each = 0; each < 64; ++each) {
     attackers.emplace_back([&] {

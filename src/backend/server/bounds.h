@@ -10,8 +10,9 @@ using namespace std::chrono_literals;
 
 /// For the TLS handshake, which a phone on a poor network makes in well under a second.
 inline constexpr auto kHandshakeTime = 5s;
-/// For a whole request, head and body, from the connection on. The largest upload that a game sends is a few hundred KiB, a few seconds on a slow
-/// link; a client that trickles its request is cut off here whatever its pace.
+/// For a whole request, head and body, from the connection on. The largest upload that a game sends
+/// is a few hundred KiB, a few seconds on a slow link; a client that trickles its request is cut
+/// off here whatever its pace.
 inline constexpr auto kRequestTime = 10s;
 /// For writing a reply, which a client that does not read would otherwise hold.
 inline constexpr auto kReplyTime = 10s;

@@ -69,8 +69,7 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler)
     acceptor_.bind(endpoint);
     acceptor_.listen(asio::socket_base::max_listen_connections);
   } catch (const boost::system::system_error&) {
-    throw std::runtime_error(
-        fmt::format("cannot listen on {}:{}", listening.host, listening.port));
+    throw std::runtime_error(fmt::format("cannot listen on {}:{}", listening.host, listening.port));
   }
   Accept();
   for (int thread = 0; thread < bounds::kNetworkThreads; ++thread) {

@@ -53,11 +53,10 @@ void Session<Stream>::ReadHead() {
   head_->header_limit(bounds::kMostHeadBytes);
   // The handler says how large a body may be, once it knows what the request asks.
   head_->body_limit(boost::none);
-  http::async_read_header(
-      stream_, buffer_, *head_,
-      [self = this->shared_from_this()](const error_code& error, std::size_t) {
-        self->OnHead(error);
-      });
+  http::async_read_header(stream_, buffer_, *head_,
+                          [self = this->shared_from_this()](const error_code& error, std::size_t) {
+                            self->OnHead(error);
+                          });
 }
 
 template <class Stream>
@@ -99,10 +98,9 @@ void Session<Stream>::OnAdmission(Admission admission) {
 template <class Stream>
 void Session<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
   const auto read = [self = this->shared_from_this(), answer = std::move(answer)] {
-    http::async_read(self->stream_, self->buffer_, *self->body_,
-                     [self, answer](const error_code& error, std::size_t) {
-                       self->OnBody(error, answer);
-                     });
+    http::async_read(
+        self->stream_, self->buffer_, *self->body_,
+        [self, answer](const error_code& error, std::size_t) { self->OnBody(error, answer); });
   };
   if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
     read();
@@ -110,7 +108,7 @@ void Session<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
   }
   // Else the client waits a while before it sends the body.
   auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
-                                                                 body_->get().version());
+                                                                  body_->get().version());
   http::async_write(stream_, *going, [going, read](const error_code& error, std::size_t) {
     if (!error) read();
   });
@@ -126,9 +124,8 @@ void Session<Stream>::OnBody(error_code error, const std::function<Reply(std::st
     asio::post(serving_.handlers, [self = this->shared_from_this(), answer,
                                    body = std::move(body_->get().body())]() mutable {
       Reply reply = answer(std::move(body));
-      asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)]() mutable {
-        self->Send(std::move(reply));
-      });
+      asio::post(self->stream_.get_executor(),
+                 [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
     });
   }
 }
