@@ -70,29 +70,49 @@ void Session<Stream>::OnHead(error_code error) {
     Refuse(http::status::bad_request);
     return;
   }
-  asio::post(serving_.handlers, [self = this->shared_from_this()] {
-    Admission admission = self->serving_.handler.Admit(self->head_->get(), self->ticket_.Address());
-    asio::post(self->stream_.get_executor(), [self, admission = std::move(admission)]() mutable {
-      self->OnAdmission(std::move(admission));
-    });
-  });
+  asio::post(serving_.handlers, [self = this->shared_from_this()] { self->Admit(); });
 }
 
 template <class Stream>
-void Session<Stream>::OnAdmission(Admission admission) {
+void Session<Stream>::Admit() {
+  Admission admission = serving_.handler.Admit(head_->get(), ticket_.Address());
   if (admission.reply) {
-    Send(std::move(*admission.reply));
+    OnNetwork([reply = std::move(*admission.reply)](Session& self) mutable {
+      self.Send(std::move(reply));
+    });
     return;
   }
   const auto declared = head_->content_length();
   if (declared && *declared > admission.mostBodyBytes) {
-    Refuse(http::status::payload_too_large);
+    OnNetwork([](Session& self) { self.Refuse(http::status::payload_too_large); });
     return;
   }
   body_.emplace(std::move(*head_));
   // Counts the data of a chunked body as it comes.
   body_->body_limit(admission.mostBodyBytes);
-  ReadBody(std::move(admission.answer));
+  // Mostly the body came with the head, and is answered at once.
+  error_code error;
+  if (buffer_.size() > 0) buffer_.consume(body_->put(buffer_.data(), error));
+  if (body_->is_done()) {
+    OnNetwork([reply = admission.answer(std::move(body_->get().body()))](Session& self) mutable {
+      self.Send(std::move(reply));
+    });
+  } else if (error && error != http::error::need_more) {
+    OnNetwork([error, answer = std::move(admission.answer)](Session& self) {
+      self.OnBody(error, answer);
+    });
+  } else {
+    OnNetwork([answer = std::move(admission.answer)](Session& self) mutable {
+      self.ReadBody(std::move(answer));
+    });
+  }
+}
+
+template <class Stream>
+template <class Work>
+void Session<Stream>::OnNetwork(Work work) {
+  asio::post(stream_.get_executor(),
+             [self = this->shared_from_this(), work = std::move(work)]() mutable { work(*self); });
 }
 
 template <class Stream>
@@ -121,11 +141,9 @@ void Session<Stream>::OnBody(error_code error, const std::function<Reply(std::st
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
   } else if (!error) {
-    asio::post(serving_.handlers, [self = this->shared_from_this(), answer,
-                                   body = std::move(body_->get().body())]() mutable {
-      Reply reply = answer(std::move(body));
-      asio::post(self->stream_.get_executor(),
-                 [self, reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
+    asio::post(serving_.handlers, [self = this->shared_from_this(), answer] {
+      self->OnNetwork([reply = answer(std::move(self->body_->get().body()))](
+                          Session& session) mutable { session.Send(std::move(reply)); });
     });
   }
 }

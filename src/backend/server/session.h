@@ -35,12 +35,13 @@ class Session final : public std::enable_shared_from_this<Session<Stream>> {
 
   void ReadHead();
   void OnHead(boost::beast::error_code error);
-  void OnAdmission(Admission admission);
+  /// On a handler thread, as the session waits.
+  void Admit();
+  /// Runs `work` with the session on the thread that reads and writes for it.
+  template <class Work>
+  void OnNetwork(Work work);
   void ReadBody(std::function<Reply(std::string)> answer);
   void OnBody(boost::beast::error_code error, const std::function<Reply(std::string)>& answer);
-  /// Runs `work` on a handler thread and sends what it gives.
-  template <class Work>
-  void Answer(Work work);
   /// Sends `reply`, then closes.
   void Send(Reply reply);
   void Refuse(http::status status);
