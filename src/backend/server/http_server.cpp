@@ -108,11 +108,11 @@ void HttpServer::Open(tcp::socket socket) {
   socket.set_option(tcp::no_delay(true), error);
   beast::tcp_stream stream(std::move(socket));
   if (tls_) {
-    std::make_shared<TlsSession>(beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls_),
+    std::make_shared<TlsConnection>(beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls_),
                                  serving_, std::move(*ticket))
         ->Start();
   } else {
-    std::make_shared<PlainSession>(std::move(stream), serving_, std::move(*ticket))->Start();
+    std::make_shared<PlainConnection>(std::move(stream), serving_, std::move(*ticket))->Start();
   }
 }
 

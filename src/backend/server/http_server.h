@@ -14,7 +14,7 @@
 
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
-#include "backend/server/session.h"
+#include "backend/server/connection.h"
 
 namespace lunora::backend::server {
 

@@ -1,4 +1,4 @@
-#include "backend/server/session.h"
+#include "backend/server/connection.h"
 
 #include <boost/asio/post.hpp>
 
@@ -26,14 +26,14 @@ bool IsMalformed(const error_code& error) {
 }  // namespace
 
 template <class Stream>
-Session<Stream>::Session(Stream stream, Serving& serving, ConnectionCount::Ticket ticket)
+Connection<Stream>::Connection(Stream stream, Serving& serving, ConnectionCount::Ticket ticket)
     : stream_(std::move(stream)),
       serving_(serving),
       ticket_(std::move(ticket)),
       buffer_(bounds::kMostBufferedBytes) {}
 
 template <class Stream>
-void Session<Stream>::Start() {
+void Connection<Stream>::Start() {
   if constexpr (kTls<Stream>) {
     beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
     stream_.async_handshake(asio::ssl::stream_base::server,
@@ -46,7 +46,7 @@ void Session<Stream>::Start() {
 }
 
 template <class Stream>
-void Session<Stream>::ReadHead() {
+void Connection<Stream>::ReadHead() {
   // One deadline for the head and the body together: each byte in time proves nothing.
   beast::get_lowest_layer(stream_).expires_after(bounds::kRequestTime);
   head_.emplace();
@@ -60,7 +60,7 @@ void Session<Stream>::ReadHead() {
 }
 
 template <class Stream>
-void Session<Stream>::OnHead(error_code error) {
+void Connection<Stream>::OnHead(error_code error) {
   if (error) {
     if (IsMalformed(error)) Refuse(http::status::bad_request);
     return;
@@ -74,17 +74,17 @@ void Session<Stream>::OnHead(error_code error) {
 }
 
 template <class Stream>
-void Session<Stream>::Admit() {
+void Connection<Stream>::Admit() {
   Admission admission = serving_.handler.Admit(head_->get(), ticket_.Address());
   if (admission.reply) {
-    OnNetwork([reply = std::move(*admission.reply)](Session& self) mutable {
+    OnNetwork([reply = std::move(*admission.reply)](Connection& self) mutable {
       self.Send(std::move(reply));
     });
     return;
   }
   const auto declared = head_->content_length();
   if (declared && *declared > admission.mostBodyBytes) {
-    OnNetwork([](Session& self) { self.Refuse(http::status::payload_too_large); });
+    OnNetwork([](Connection& self) { self.Refuse(http::status::payload_too_large); });
     return;
   }
   body_.emplace(std::move(*head_));
@@ -94,15 +94,15 @@ void Session<Stream>::Admit() {
   error_code error;
   if (buffer_.size() > 0) buffer_.consume(body_->put(buffer_.data(), error));
   if (body_->is_done()) {
-    OnNetwork([reply = admission.answer(std::move(body_->get().body()))](Session& self) mutable {
+    OnNetwork([reply = admission.answer(std::move(body_->get().body()))](Connection& self) mutable {
       self.Send(std::move(reply));
     });
   } else if (error && error != http::error::need_more) {
-    OnNetwork([error, answer = std::move(admission.answer)](Session& self) {
+    OnNetwork([error, answer = std::move(admission.answer)](Connection& self) {
       self.OnBody(error, answer);
     });
   } else {
-    OnNetwork([answer = std::move(admission.answer)](Session& self) mutable {
+    OnNetwork([answer = std::move(admission.answer)](Connection& self) mutable {
       self.ReadBody(std::move(answer));
     });
   }
@@ -110,13 +110,13 @@ void Session<Stream>::Admit() {
 
 template <class Stream>
 template <class Work>
-void Session<Stream>::OnNetwork(Work work) {
+void Connection<Stream>::OnNetwork(Work work) {
   asio::post(stream_.get_executor(),
              [self = this->shared_from_this(), work = std::move(work)]() mutable { work(*self); });
 }
 
 template <class Stream>
-void Session<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
+void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
   const auto read = [self = this->shared_from_this(), answer = std::move(answer)] {
     http::async_read(
         self->stream_, self->buffer_, *self->body_,
@@ -135,7 +135,7 @@ void Session<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
 }
 
 template <class Stream>
-void Session<Stream>::OnBody(error_code error, const std::function<Reply(std::string)>& answer) {
+void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std::string)>& answer) {
   if (error == http::error::body_limit) {
     Refuse(http::status::payload_too_large);
   } else if (IsMalformed(error)) {
@@ -143,13 +143,13 @@ void Session<Stream>::OnBody(error_code error, const std::function<Reply(std::st
   } else if (!error) {
     asio::post(serving_.handlers, [self = this->shared_from_this(), answer] {
       self->OnNetwork([reply = answer(std::move(self->body_->get().body()))](
-                          Session& session) mutable { session.Send(std::move(reply)); });
+                          Connection& connection) mutable { connection.Send(std::move(reply)); });
     });
   }
 }
 
 template <class Stream>
-void Session<Stream>::Send(Reply reply) {
+void Connection<Stream>::Send(Reply reply) {
   beast::get_lowest_layer(stream_).expires_after(bounds::kReplyTime);
   beast::async_write(stream_, std::move(reply),
                      [self = this->shared_from_this()](const error_code& error, std::size_t) {
@@ -158,13 +158,13 @@ void Session<Stream>::Send(Reply reply) {
 }
 
 template <class Stream>
-void Session<Stream>::Refuse(http::status status) {
+void Connection<Stream>::Refuse(http::status status) {
   const unsigned version = head_ && head_->is_header_done() ? head_->get().version() : kHttp11;
   Send(serving_.handler.Refuse(status, version));
 }
 
 template <class Stream>
-void Session<Stream>::Linger() {
+void Connection<Stream>::Linger() {
   auto& lowest = beast::get_lowest_layer(stream_);
   error_code ignored;
   lowest.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
@@ -173,7 +173,7 @@ void Session<Stream>::Linger() {
 }
 
 template <class Stream>
-void Session<Stream>::Discard() {
+void Connection<Stream>::Discard() {
   buffer_.clear();
   beast::get_lowest_layer(stream_).async_read_some(
       buffer_.prepare(buffer_.max_size()),
@@ -183,7 +183,7 @@ void Session<Stream>::Discard() {
       });
 }
 
-template class Session<beast::tcp_stream>;
-template class Session<beast::ssl_stream<beast::tcp_stream>>;
+template class Connection<beast::tcp_stream>;
+template class Connection<beast::ssl_stream<beast::tcp_stream>>;
 
 }  // namespace lunora::backend::server

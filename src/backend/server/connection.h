@@ -13,7 +13,7 @@
 
 namespace lunora::backend::server {
 
-/// What the sessions of one server share.
+/// What the connections of one server share.
 struct Serving {
   Handler& handler;
   boost::asio::thread_pool& handlers;
@@ -23,10 +23,10 @@ struct Serving {
 /// bounds.h: games ask seldom, and a connection kept open would only cost the server. It lives for
 /// as long as an operation of its own is pending.
 template <class Stream>
-class Session final : public std::enable_shared_from_this<Session<Stream>> {
+class Connection final : public std::enable_shared_from_this<Connection<Stream>> {
  public:
-  Session(Stream stream, Serving& serving, ConnectionCount::Ticket ticket);
-  Session(const Session&) = delete;
+  Connection(Stream stream, Serving& serving, ConnectionCount::Ticket ticket);
+  Connection(const Connection&) = delete;
 
   void Start();
 
@@ -35,9 +35,9 @@ class Session final : public std::enable_shared_from_this<Session<Stream>> {
 
   void ReadHead();
   void OnHead(boost::beast::error_code error);
-  /// On a handler thread, as the session waits.
+  /// On a handler thread, as the connection waits.
   void Admit();
-  /// Runs `work` with the session on the thread that reads and writes for it.
+  /// Runs `work` with the connection on the thread that reads and writes for it.
   template <class Work>
   void OnNetwork(Work work);
   void ReadBody(std::function<Reply(std::string)> answer);
@@ -58,7 +58,7 @@ class Session final : public std::enable_shared_from_this<Session<Stream>> {
   std::size_t lingered_ = 0;
 };
 
-using PlainSession = Session<boost::beast::tcp_stream>;
-using TlsSession = Session<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
+using PlainConnection = Connection<boost::beast::tcp_stream>;
+using TlsConnection = Connection<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
 
 }  // namespace lunora::backend::server
