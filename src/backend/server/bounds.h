@@ -19,7 +19,6 @@ inline constexpr auto kReplyTime = 10s;
 /// A connection that is closed while the client still sends makes the client lose the reply, as
 /// when a body is refused unread, so what comes is read and thrown away a while.
 inline constexpr auto kLingerTime = 1s;
-inline constexpr std::size_t kMostLingerBytes = 1 << 20;
 
 /// The request line and the headers together. What the game sends is a tenth of this.
 inline constexpr std::size_t kMostHeadBytes = 16 << 10;

@@ -3,6 +3,7 @@
 #include <boost/asio/post.hpp>
 
 #include "backend/server/bounds.h"
+#include "backend/server/content_coding.h"
 
 namespace lunora::backend::server {
 namespace {
@@ -88,15 +89,14 @@ void Connection<Stream>::Admit() {
     return;
   }
   body_.emplace(std::move(*head_));
+  mostBodyBytes_ = admission.mostBodyBytes;
   // Counts the data of a chunked body as it comes.
-  body_->body_limit(admission.mostBodyBytes);
+  body_->body_limit(mostBodyBytes_);
   // Mostly the body came with the head, and is answered at once.
   error_code error;
   if (buffer_.size() > 0) buffer_.consume(body_->put(buffer_.data(), error));
   if (body_->is_done()) {
-    OnNetwork([reply = admission.answer(std::move(body_->get().body()))](Connection& self) mutable {
-      self.Send(std::move(reply));
-    });
+    Answer(admission.answer);
   } else if (error && error != http::error::need_more) {
     OnNetwork([error, answer = std::move(admission.answer)](Connection& self) {
       self.OnBody(error, answer);
@@ -106,6 +106,19 @@ void Connection<Stream>::Admit() {
       self.ReadBody(std::move(answer));
     });
   }
+}
+
+template <class Stream>
+void Connection<Stream>::Answer(const std::function<Reply(std::string)>& answer) {
+  Decoded decoded = Decode(body_->get()[http::field::content_encoding],
+                           std::move(body_->get().body()), mostBodyBytes_);
+  if (decoded.refusal != http::status::ok) {
+    OnNetwork([status = decoded.refusal](Connection& self) { self.Refuse(status); });
+    return;
+  }
+  OnNetwork([reply = answer(std::move(decoded.body))](Connection& self) mutable {
+    self.Send(std::move(reply));
+  });
 }
 
 template <class Stream>
@@ -141,10 +154,8 @@ void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std:
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
   } else if (!error) {
-    asio::post(serving_.handlers, [self = this->shared_from_this(), answer] {
-      self->OnNetwork([reply = answer(std::move(self->body_->get().body()))](
-                          Connection& connection) mutable { connection.Send(std::move(reply)); });
-    });
+    asio::post(serving_.handlers,
+               [self = this->shared_from_this(), answer] { self->Answer(answer); });
   }
 }
 
@@ -177,9 +188,8 @@ void Connection<Stream>::Discard() {
   buffer_.clear();
   beast::get_lowest_layer(stream_).async_read_some(
       buffer_.prepare(buffer_.max_size()),
-      [self = this->shared_from_this()](const error_code& error, std::size_t read) {
-        self->lingered_ += read;
-        if (!error && self->lingered_ < bounds::kMostLingerBytes) self->Discard();
+      [self = this->shared_from_this()](const error_code& error, std::size_t) {
+        if (!error) self->Discard();
       });
 }
 

@@ -37,6 +37,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   void OnHead(boost::beast::error_code error);
   /// On a handler thread, as the connection waits.
   void Admit();
+  /// On a handler thread, once the body is in.
+  void Answer(const std::function<Reply(std::string)>& answer);
   /// Runs `work` with the connection on the thread that reads and writes for it.
   template <class Work>
   void OnNetwork(Work work);
@@ -55,7 +57,7 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   boost::beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::empty_body>> head_;
   std::optional<Parser> body_;
-  std::size_t lingered_ = 0;
+  std::size_t mostBodyBytes_ = 0;
 };
 
 using PlainConnection = Connection<boost::beast::tcp_stream>;

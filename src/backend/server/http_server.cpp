@@ -109,7 +109,7 @@ void HttpServer::Open(tcp::socket socket) {
   beast::tcp_stream stream(std::move(socket));
   if (tls_) {
     std::make_shared<TlsConnection>(beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls_),
-                                 serving_, std::move(*ticket))
+                                    serving_, std::move(*ticket))
         ->Start();
   } else {
     std::make_shared<PlainConnection>(std::move(stream), serving_, std::move(*ticket))->Start();

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "backend/server/connection.h"
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
-#include "backend/server/connection.h"
 
 namespace lunora::backend::server {
 
