@@ -170,17 +170,27 @@ void Connection<Stream>::Send(Reply reply) {
 
 template <class Stream>
 void Connection<Stream>::Refuse(http::status status) {
-  const unsigned version = head_ && head_->is_header_done() ? head_->get().version() : kHttp11;
+  unsigned version = kHttp11;
+  if (body_) {
+    version = body_->get().version();
+  } else if (head_ && head_->is_header_done()) {
+    version = head_->get().version();
+  }
   Send(serving_.handler.Refuse(status, version));
 }
 
 template <class Stream>
 void Connection<Stream>::Linger() {
   auto& lowest = beast::get_lowest_layer(stream_);
-  error_code ignored;
-  lowest.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
   lowest.expires_after(bounds::kLingerTime);
-  Discard();
+  if constexpr (kTls<Stream>) {
+    // Its close_notify tells the client that the reply is whole.
+    stream_.async_shutdown([self = this->shared_from_this()](const error_code&) {});
+  } else {
+    error_code ignored;
+    lowest.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    Discard();
+  }
 }
 
 template <class Stream>

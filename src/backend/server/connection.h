@@ -47,7 +47,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   /// Sends `reply`, then closes.
   void Send(Reply reply);
   void Refuse(http::status status);
-  /// Stops sending, and reads what still comes for a while so that the client gets the reply.
+  /// Stops sending, and reads what still comes for a while so that the client gets the reply: a
+  /// connection closed with bytes unread is reset, and the reply lost with it.
   void Linger();
   void Discard();
 
