@@ -355,6 +355,8 @@ TEST_F(AttackedBackEnd, DrippingHeadsLeaveRoomForAPlayerAndAreCutShort) {
 TEST_F(AttackedBackEnd, IdleConnectionsLeaveRoomForAPlayerAndArePartlyRefusedAtOnce) {
   rlimit limit{};
   getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
   ASSERT_GT(limit.rlim_cur, 2100u) << "this test needs descriptors for its connections";
   const struct {
     bool tls;
