@@ -33,8 +33,10 @@ inline constexpr std::size_t kMostConnectionsPerAddress = 128;
 /// Descriptors kept for the databases, the key files and the log, apart from connections.
 inline constexpr std::size_t kReservedDescriptors = 64;
 
-/// The threads that read and write, which never wait for anything but the network.
-inline constexpr int kNetworkThreads = 2;
+/// The thread that reads and writes, which never waits for anything but the network. What it does
+/// between waits takes microseconds, and a second one only handed events over and slowed a lone
+/// player down.
+inline constexpr int kNetworkThreads = 1;
 /// The threads that run handlers. The players' data serves one request at a time, so more would
 /// only queue for it; two let a token be checked while another request is served.
 inline constexpr int kHandlerThreads = 2;
