@@ -27,6 +27,9 @@ inline constexpr std::size_t kMostHeaders = 64;
 /// a chunk's size line with its extensions or a trailer, must fit in it.
 inline constexpr std::size_t kMostBufferedBytes = 32 << 10;
 
+/// A body past this is parsed into enough memory that it is given back to the system at once.
+inline constexpr std::size_t kLargeBodyBytes = 64 << 10;
+
 /// Connections of one address. A game opens one or two at a time, so this leaves room for a
 /// crowd behind one shared address.
 inline constexpr std::size_t kMostConnectionsPerAddress = 128;

@@ -1,5 +1,7 @@
 #include "backend/server/connection.h"
 
+#include <malloc.h>
+
 #include <boost/asio/post.hpp>
 
 #include "backend/server/bounds.h"
@@ -116,9 +118,13 @@ void Connection<Stream>::Answer(const std::function<Reply(std::string)>& answer)
     OnNetwork([status = decoded.refusal](Connection& self) { self.Refuse(status); });
     return;
   }
+  const bool large = decoded.body.size() > bounds::kLargeBodyBytes;
   OnNetwork([reply = answer(std::move(decoded.body))](Connection& self) mutable {
     self.Send(std::move(reply));
   });
+  // The parse of a large body leaves the allocator with many pages free among a few in use, which
+  // it would keep; under a flood of such bodies they would stay held long after.
+  if (large) malloc_trim(0);
 }
 
 template <class Stream>
