@@ -1,7 +1,6 @@
 #include "backend/backend.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,34 +8,12 @@
 #include <climits>
 
 #include "backend/api/api.h"
-#include "backend/bounded_server.h"
-#include "backend/http_routes.h"
+#include "backend/routes.h"
+#include "backend/server/http_server.h"
 #include "backend/support/files.h"
 
 namespace lunora::backend {
 namespace {
-
-int Bind(httplib::Server& server, const Options& options) {
-  int listening = -1;
-  // The default, SO_REUSEPORT, would let two back-ends share a port and split its players.
-  server.set_socket_options([&listening](int socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    listening = socket;
-  });
-  int port = options.port;
-  if (port == 0) {
-    port = server.bind_to_any_port(options.host);
-  } else if (!server.bind_to_port(options.host, port)) {
-    port = -1;
-  }
-  if (port < 0) {
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
-  }
-  // The library queues only five connections, and any more wait a whole second to try again.
-  listen(listening, SOMAXCONN);
-  return port;
-}
 
 /// The name under which a client reaches a server that listens on `host`.
 std::string PublicName(const std::string& host) {
@@ -54,26 +31,19 @@ std::int64_t SystemTime() {
   return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
-Backend::Backend(const Options& options)
-    : server_(MakeBoundedServer(options.certificate, options.privateKey)) {
+Backend::Backend(const Options& options) {
   MakePrivateFolder(options.data);
   api_ = std::make_unique<Api>(options.data, LoadConfiguration(options.resources), options.clock,
                                options.startAfreshWhenDamaged, options.storeBytes);
-  AddApiRoutes(*server_, *api_);
-  AddWebRoutes(*server_, options.resources, options.clock);
-
-  const int port = Bind(*server_, options);
+  routes_ = std::make_unique<Routes>(*api_, options.resources, options.clock);
+  server_ = std::make_unique<server::HttpServer>(
+      server::Listening{options.host, options.port, options.certificate, options.privateKey},
+      *routes_);
   origin_ = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
-                        PublicName(options.host), port);
-  listener_ = std::thread([this] { server_->listen_after_bind(); });
-  // Stopping a server that has not begun to listen does nothing.
-  while (!server_->is_running()) std::this_thread::yield();
+                        PublicName(options.host), server_->Port());
 }
 
-Backend::~Backend() {
-  server_->stop();
-  listener_.join();
-}
+Backend::~Backend() = default;
 
 std::string Backend::ClientSettings() const {
   const SigningKeys& keys = api_->Keys();

@@ -5,15 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace lunora::backend {
 
 class Api;
+class Routes;
+namespace server {
+class HttpServer;
+}
 
 /// Gives the time in Unix seconds. It is called from the server's threads.
 using Clock = std::function<std::int64_t()>;
@@ -55,9 +54,9 @@ class Backend {
 
  private:
   std::unique_ptr<Api> api_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<Routes> routes_;
+  std::unique_ptr<server::HttpServer> server_;
   std::string origin_;
-  std::thread listener_;
 };
 
 }  // namespace lunora::backend

@@ -153,8 +153,9 @@ TEST_F(Players, BadRequestsGetTheEnvelopeAndChangeNothing) {
   squeezing.set_compress(true);
   const std::string bomb = std::string(5 << 20, ' ') + Profile().dump();
   EXPECT_EQ(squeezing.Post(player.base + "users/update", bomb, "application/json")->status, 413);
-  // Refused at once, without waiting for chunks that might never end.
-  EXPECT_EQ(player.PostText("nowhere", "", {{"Transfer-Encoding", "chunked"}}).status, 404);
+  // Refused at once, without waiting for chunks that might never end. The client sends a length
+  // beside the chunks, which leaves the body's end in doubt.
+  EXPECT_EQ(player.PostText("nowhere", "", {{"Transfer-Encoding", "chunked"}}).status, 400);
   EXPECT_EQ(player.Record(), before);
 }
 

@@ -2,12 +2,17 @@
 // over and over, and the program prints how many requests a second were answered and how long
 // the slowest took.
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -20,9 +25,10 @@ using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kUsage[] =
-    "Usage: lunora-backend-load ORIGIN [CLIENTS [SECONDS]]\n"
+    "Usage: lunora-backend-load ORIGIN [CLIENTS [SECONDS [IDLE]]]\n"
     "Logs in and uploads from CLIENTS (1) clients at once for SECONDS (15) to the back-end at\n"
-    "ORIGIN, such as http://127.0.0.1:8080, and prints one line of figures.\n";
+    "ORIGIN, such as http://127.0.0.1:8080, and prints one line of figures. Meanwhile IDLE (0)\n"
+    "connections that send nothing are held open from 127.0.0.2, which must reach ORIGIN.\n";
 constexpr char kBase[] = "/api/lunora-home/";
 
 /// The three bodies of an upload, of the size that a player some rooms in sends.
@@ -89,12 +95,41 @@ Tally Play(const std::string& origin, int number, Clock::time_point end) {
   return tally;
 }
 
-int Count(const char* text, int otherwise) {
+/// Holds `count` connections to the port of `origin` from 127.0.0.2 that send nothing, opening each
+/// anew a second after the back-end has closed it, until `stop`.
+void HoldIdle(const std::string& origin, int count, const std::atomic<bool>& stop) {
+  sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+  inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+  sockaddr_in to = from;
+  to.sin_port = htons(static_cast<std::uint16_t>(std::stoi(origin.substr(origin.rfind(':') + 1))));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  const auto open = [&] {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+    connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    return pollfd{.fd = fd, .events = POLLIN, .revents = 0};
+  };
+  std::vector<pollfd> held;
+  for (int each = 0; each < count; ++each) held.push_back(open());
+  while (!stop) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    poll(held.data(), held.size(), 0);
+    for (pollfd& each : held) {
+      if (each.revents == 0) continue;
+      close(each.fd);
+      each = open();
+    }
+  }
+  for (const pollfd& each : held) close(each.fd);
+}
+
+/// -1 when `text` is not a count of at least `least`.
+int Count(const char* text, int otherwise, int least = 1) {
   if (!text) return otherwise;
   int count = 0;
   const char* end = text + std::char_traits<char>::length(text);
   const auto read = std::from_chars(text, end, count);
-  return read.ec == std::errc() && read.ptr == end && count > 0 ? count : -1;
+  return read.ec == std::errc() && read.ptr == end && count >= least ? count : -1;
 }
 
 }  // namespace
@@ -102,9 +137,17 @@ int Count(const char* text, int otherwise) {
 int main(int argc, char** argv) {
   const int clients = Count(argc > 2 ? argv[2] : nullptr, 1);
   const int seconds = Count(argc > 3 ? argv[3] : nullptr, 15);
-  if (argc < 2 || argc > 4 || clients < 0 || seconds < 0) {
+  const int idle = Count(argc > 4 ? argv[4] : nullptr, 0, 0);
+  if (argc < 2 || argc > 5 || clients < 0 || seconds < 0 || idle < 0) {
     fmt::print(stderr, "{}", kUsage);
     return 2;
+  }
+  std::atomic<bool> stop = false;
+  std::thread holder;
+  if (idle > 0) {
+    holder = std::thread([&] { HoldIdle(argv[1], idle, stop); });
+    // Until the back-end has taken them in.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
   std::vector<Tally> tallies(static_cast<std::size_t>(clients));
@@ -114,6 +157,8 @@ int main(int argc, char** argv) {
         [&, number] { tallies[static_cast<std::size_t>(number)] = Play(argv[1], number, end); });
   }
   for (std::thread& player : players) player.join();
+  stop = true;
+  if (holder.joinable()) holder.join();
 
   Tally all;
   for (const Tally& tally : tallies) {
@@ -126,6 +171,7 @@ int main(int argc, char** argv) {
       all.milliseconds.empty() ? 0 : all.milliseconds[all.milliseconds.size() * 99 / 100];
   const Json figures = {
       {"clients", clients},
+      {"idle", idle},
       {"requestsPerSecond", std::lround(static_cast<double>(all.milliseconds.size()) / seconds)},
       {"p99Ms", std::round(p99 * 10) / 10},
       {"failures", all.failures}};

@@ -35,6 +35,8 @@ struct Endpoint {
   Method method;
   std::string_view path;
   Access access;
+  /// The largest body that a game sends it, with room to spare; a larger one is refused unread.
+  std::size_t mostBodyBytes;
   Json (*handler)(const Call&);
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <boost/beast/http.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace lunora::backend::server {
+
+namespace http = boost::beast::http;
+
+/// A request as far as its head.
+using Head = http::request<http::empty_body>;
+/// A reply of any body, written as it is generated. The connection closes after it.
+using Reply = http::message_generator;
+
+/// What becomes of a request once its head is in.
+struct Admission {
+  /// Sent at once, and the body is left unread: a refusal, or the answer to a request without one.
+  std::optional<Reply> reply;
+  /// Beyond this the body is refused, before any of it is read when its length is declared.
+  std::size_t mostBodyBytes = 0;
+  /// Gives the reply once the body is in.
+  std::function<Reply(std::string body)> answer;
+};
+
+/// What a server serves. None of its calls may throw.
+class Handler {
+ public:
+  virtual ~Handler() = default;
+
+  /// Comes on the server's handler threads, apart from those that read and write, so that it may
+  /// wait for the disk. `address` is the client's, without its port.
+  virtual Admission Admit(const Head& head, const std::string& address) = 0;
+  /// The reply to a request that the server refuses by itself, such as a malformed or too large
+  /// one. It comes on a thread that reads and writes, and must not wait.
+  virtual Reply Refuse(http::status status, unsigned version) = 0;
+};
+
+}  // namespace lunora::backend::server

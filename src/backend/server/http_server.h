@@ -1,0 +1,56 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/server/connection.h"
+#include "backend/server/connection_count.h"
+#include "backend/server/handler.h"
+
+namespace lunora::backend::server {
+
+/// Where a server listens, and the certificate that turns on TLS.
+struct Listening {
+  std::string host;
+  int port = 0;                       ///< 0 takes a free port.
+  std::filesystem::path certificate;  ///< With `privateKey`, both PEM.
+  std::filesystem::path privateKey;
+};
+
+/// HTTP/1.1, or HTTPS, on an event loop: a connection that waits costs a few KiB and no thread.
+/// It serves from its construction to its destruction.
+class HttpServer {
+ public:
+  /// Throws when the address or the certificate is unusable.
+  HttpServer(const Listening& listening, Handler& handler);
+  HttpServer(const HttpServer&) = delete;
+  /// Waits for the handlers that run, and drops every connection.
+  ~HttpServer();
+
+  int Port() const { return acceptor_.local_endpoint().port(); }
+
+ private:
+  void Accept();
+  void Open(boost::asio::ip::tcp::socket socket);
+
+  // Declared before the event loop, as what it still holds at its end refers to them.
+  ConnectionCount connections_;
+  std::optional<boost::asio::ssl::context> tls_;
+  boost::asio::io_context events_;
+  boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::steady_timer pause_;
+  boost::asio::thread_pool handlers_;
+  Serving serving_;
+  std::vector<std::thread> network_;
+};
+
+}  // namespace lunora::backend::server

@@ -1,0 +1,2 @@
+// Boost's URL library comes as sources to build into the program that uses it.
+#include <boost/url/src.hpp>
