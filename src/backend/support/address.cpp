@@ -1,29 +1,23 @@
 #include "backend/support/address.h"
 
-#include <arpa/inet.h>
+#include <boost/asio/ip/address.hpp>
 
-#include <array>
-#include <string>
+#include <algorithm>
 
 namespace lunora::backend {
 
-std::string ClientOf(std::string_view address) {
-  constexpr std::size_t kNetworkBytes = 8;
-  constexpr std::size_t kMappedPrefix = 12;
-  constexpr std::array<unsigned char, kMappedPrefix> kIpv4Mapped = {0, 0, 0, 0, 0,    0,
-                                                                    0, 0, 0, 0, 0xff, 0xff};
-  std::array<unsigned char, sizeof(in6_addr)> bytes{};
-  std::string text(address);
-  if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
-  if (std::equal(kIpv4Mapped.begin(), kIpv4Mapped.end(), bytes.begin())) {
-    std::array<char, INET_ADDRSTRLEN> ipv4{};
-    inet_ntop(AF_INET, bytes.data() + kMappedPrefix, ipv4.data(), ipv4.size());
-    return ipv4.data();
-  }
-  std::fill(bytes.begin() + kNetworkBytes, bytes.end(), 0);
-  std::array<char, INET6_ADDRSTRLEN> network{};
-  inet_ntop(AF_INET6, bytes.data(), network.data(), network.size());
-  return std::string(network.data()) + "/64";
+std::string ClientOf(std::string_view text) {
+  namespace ip = boost::asio::ip;
+  boost::system::error_code error;
+  const ip::address address = ip::make_address(text, error);
+  if (error) return std::string(text);
+  if (address.is_v4()) return address.to_string();
+  const ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return ip::make_address_v4(ip::v4_mapped, v6).to_string();
+  // The first 64 bits name the network that a line is given.
+  ip::address_v6::bytes_type network = v6.to_bytes();
+  std::fill(network.begin() + network.size() / 2, network.end(), 0);
+  return ip::address_v6(network).to_string() + "/64";
 }
 
 }  // namespace lunora::backend
