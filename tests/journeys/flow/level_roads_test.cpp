@@ -2,6 +2,7 @@
 #include "engine/resources/prefs.h"
 #include "engine/resources/resources.h"
 #include "foundation/frame/game_constants.h"
+#include "foundation/player/user_data_json.h"
 #include "journeys/flow/flow_journey.h"
 #include "match3/level/level_records.h"
 #include "match3/popups/popup_pre_play.h"
@@ -153,6 +154,29 @@ TEST_F(LevelRoads, ALevelGivenUpOutlivesTheGameBeingKilledOnTheWayHome) {
     ASSERT_GT(spent, fullAt);
     Kill(loseTheSave);
     EXPECT_EQ(Record().liveFullAt, spent);
+  }
+}
+
+TEST_F(LevelRoads, ASwitchTurnedInThePauseMenuOutlivesTheGameBeingKilledASecondLater) {
+  const auto saved = [this] {
+    return ReadUserData(*Service<Storage>().Read(options.data / "filesuserdata.json")).settings;
+  };
+  // On a device that cannot keep up, a frame is longer than the game's clock lets it be.
+  for (const double frame : {Driver::kFrameSeconds, 1.0}) {
+    SCOPED_TRACE(frame);
+    Enter(2, "0/20", kHopelessGoal);
+    Run("tap ShowPauseMenu");
+    Press("Sound");
+    // Just after the save of the first switch, the watch's next look is as far off as can be.
+    const int sound = Record().settings.sound_vfx_volume;
+    ASSERT_TRUE(Player().RunUntil([&] { return saved().sound_vfx_volume == sound; }, 1));
+    const int before = Record().settings.music_volume;
+    Run("tap Music");
+    const int music = Record().settings.music_volume;
+    ASSERT_NE(music, before);
+    for (double passed = 0; passed < 1; passed += frame) Player().Frame(frame);
+    Kill(/*loseTheSave=*/false);
+    EXPECT_EQ(Record().settings.music_volume, music);
   }
 }
 
