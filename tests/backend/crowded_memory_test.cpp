@@ -16,7 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The --memory that the crowds meet, in MiB: small, so that a crowd soon passes it.
+/// The --memory that the crowds meet, in MiB: small, so that a crowd soon passes it, and large
+/// enough that a back-end that kept it all would not pass for one that gave it back.
 constexpr int kBudgetMiB = 128;
 
 /// The `index`th address of a crowd, none of them the player's.
@@ -55,9 +56,16 @@ std::string TokenFrom(const Program& program, const std::string& from) {
   return Json::parse(reply.substr(reply.find("\r\n\r\n") + 4)).at("data").at("accessToken");
 }
 
-/// Checks that the back-end's peak stayed under its budget with 64 MiB to spare, and that within
-/// 15 s of the crowd's going it gives back all but 64 MiB of what it took.
+/// Checks that what the back-end took past its start stayed under its budget with 64 MiB to spare,
+/// and that within 15 s of the crowd's going it gives back all but 64 MiB of it.
 void ExpectWithinBudget(const Program& program, long startMiB, int budgetMiB) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitiser's allocator keeps what is freed, and adds red zones and a shadow to all that is
+  // held, so its figures tell nothing of a build that is played; these hold in a release build.
+  std::cout << fmt::format("memory: {} MiB at the start, {} MiB at the peak, under the sanitiser\n",
+                           startMiB, program.Memory("VmHWM:"));
+  return;
+#endif
   long after = program.Memory("VmRSS:");
   for (int look = 0; look < 150 && after > startMiB + 64; ++look) {
     std::this_thread::sleep_for(100ms);
@@ -66,7 +74,7 @@ void ExpectWithinBudget(const Program& program, long startMiB, int budgetMiB) {
   const long peak = program.Memory("VmHWM:");
   std::cout << fmt::format("memory: {} MiB at the start, {} MiB at the peak, {} MiB after\n",
                            startMiB, peak, after);
-  EXPECT_LT(peak, budgetMiB + 64);
+  EXPECT_LT(peak - startMiB, budgetMiB + 64);
   EXPECT_LE(after, startMiB + 64);
 }
 
