@@ -37,7 +37,7 @@ MemoryBudget::Share::~Share() {
   Later later;
   const std::scoped_lock lock(budget_.mutex_);
   if (waiting_) {
-    budget_.waiting_.remove(this);
+    budget_.waiting_.erase(place_);
     later.dropped.push_back(std::move(ready_));
   }
   budget_.Change(*this, 0, later);
@@ -59,7 +59,7 @@ MemoryBudget::Share::Held MemoryBudget::Share::Hold(std::size_t bytes,
   wanted_ = bytes;
   ready_ = std::move(ready);
   waiting_ = true;
-  budget_.waiting_.push_back(this);
+  place_ = budget_.waiting_.insert(budget_.waiting_.end(), this);
   return Held::waiting;
 }
 
@@ -76,7 +76,7 @@ bool MemoryBudget::Share::StopWaiting() {
   const std::scoped_lock lock(budget_.mutex_);
   if (!waiting_) return false;
   waiting_ = false;
-  budget_.waiting_.remove(this);
+  budget_.waiting_.erase(place_);
   later.dropped.push_back(std::move(ready_));
   return true;
 }
@@ -117,7 +117,7 @@ bool MemoryBudget::MakeRoom(const Share& share, std::size_t more, Later& later) 
 void MemoryBudget::CutOff(Share& share, Later& later) {
   if (share.waiting_) {
     share.waiting_ = false;
-    waiting_.remove(&share);
+    waiting_.erase(share.place_);
     later.dropped.push_back(std::move(share.ready_));
   }
   // Not Change, which would give the room to those that wait before the one that made it.

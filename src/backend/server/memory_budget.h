@@ -53,6 +53,8 @@ class MemoryBudget {
     std::size_t wanted_ = 0;
     std::function<void()> ready_;
     bool waiting_ = false;
+    /// Its place among those that wait, while it waits.
+    std::list<Share*>::iterator place_;
     bool cutOff_ = false;
   };
 
