@@ -37,10 +37,10 @@ inline constexpr std::size_t kFirstBufferedBytes = 4 << 10;
 inline constexpr std::size_t kFirstChunkedBytes = 64 << 10;
 /// What a connection holds of the memory budget before its buffer, its head and its body: its
 /// socket, its state and its parser's, as measured.
-inline constexpr std::size_t kConnectionBytes = 2 << 10;
+inline constexpr std::size_t kConnectionBytes = 3 << 10;
 /// What TLS holds besides, for as long as the connection lives, as measured: the library's state
 /// and a buffer each way for its records.
-inline constexpr std::size_t kTlsConnectionBytes = 88 << 10;
+inline constexpr std::size_t kTlsConnectionBytes = 84 << 10;
 /// When what the connections hold falls to half from at least this much, the allocator gives the
 /// pages that it leaves free back to the system.
 inline constexpr std::size_t kTrimBytes = 16 << 20;
