@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/find.h"
+#include "foundation/player/user_data_manager.h"
+#include "journeys/journey.h"
+#include "match3/level/level_manager.h"
+#include "playtest/bot/board_hands.h"
+
+namespace lunora::playtest {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+/// Nine by nine, with goals of three kinds and 18 moves.
+constexpr int kCrossLevel = 4;
+/// Half a cell and the frame around it, in world units.
+constexpr float kCellAndFrame = 0.65f;
+
+/// The board's cells and their frame, on the screen.
+Rect BoardOnScreen() {
+  const match3::LevelManager& level = match3::LevelManager::THIS();
+  const match3::GridSize& cells = level.levelSquaresFile;
+  const float margin = kCellAndFrame * Screen::Size().y / 2 / Camera::Main()->size;
+  const Vec2 first = CellPoint({0, 0});
+  const Vec2 last = CellPoint({cells.maxCols - 1, cells.maxRows - 1});
+  return {Vec2(first.x, last.y) - margin, Vec2(last.x, first.y) + margin};
+}
+
+std::string Shown(const Rect& rect) {
+  return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x,
+                     rect.max.y);
+}
+
+class LevelShapes : public Journey {
+ protected:
+  void EnterLevel() {
+    GoHome();
+    Run(
+        fmt::format("set level {}\ntap playMatch3Btn\nuntil playButton\ntap playButton\n"
+                    "until Playing\nwait 1",
+                    kCrossLevel));
+  }
+
+  /// The whole board is on the screen, and the level's every control is in reach, clear of it.
+  void ExpectWholeAndInReach() {
+    const std::string shape = fmt::format("at {}x{}", Screen::Size().x, Screen::Size().y);
+    EXPECT_THAT(State("/buttons"),
+                IsSupersetOf({"ShowPauseMenu", "Hammer", "Magnet", "Cart", "Shuffle"}))
+        << shape;
+    EXPECT_THAT(State("/texts"), AllOf(Contains("<sprite index=0>18"), Contains("Goals"))) << shape;
+
+    const Rect screen{Vec2(0), Screen::Size()};
+    const Rect board = BoardOnScreen();
+    EXPECT_EQ(screen.Intersection(board), board) << shape << ": the board is at " << Shown(board);
+    for (const char* part :
+         {"LimitPanel", "Panel", "ShowPauseMenu", "Hammer", "Magnet", "Cart", "Shuffle"}) {
+      const Rect rect = Find::Named(part)->ScreenRect();
+      EXPECT_EQ(screen.Intersection(rect), rect)
+          << shape << ": " << part << " is at " << Shown(rect);
+      EXPECT_FALSE(rect.Overlaps(board)) << shape << ": " << part << " at " << Shown(rect)
+                                         << " is over the board at " << Shown(board);
+    }
+  }
+};
+
+class EveryShape : public LevelShapes, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(EveryShape, HasTheBoardWholeAndEveryControlInReach) {
+  options.size = GetParam();
+  EnterLevel();
+  ExpectWholeAndInReach();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EveryShape,
+    testing::Values(glm::ivec2{420, 700}, glm::ivec2{600, 760}, glm::ivec2{540, 1170},
+                    glm::ivec2{1080, 2340}, glm::ivec2{1000, 1000}, glm::ivec2{1024, 768},
+                    glm::ivec2{1440, 1080}, glm::ivec2{1920, 1080}, glm::ivec2{2520, 1080}),
+    [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+TEST_F(LevelShapes, ALevelFollowsTheWindowAsItChangesShape) {
+  options.size = {1920, 1080};
+  EnterLevel();
+  for (const char* shape : {"540x1170", "1000x1000", "2520x1080", "600x760"}) {
+    Run(fmt::format("resize {}\nwait 0.1", shape));
+    ExpectWholeAndInReach();
+  }
+  // The board answers touches where it is now drawn.
+  const int& hammers = UserDataManager::Instance()->UserData.FindBooster(BoostType::Hammer)->num;
+  const int before = hammers;
+  Run("tap Hammer");
+  Player().Tap(CellPoint({4, 4}));
+  EXPECT_EQ(hammers, before - 1);
+}
+
+}  // namespace
+}  // namespace lunora::playtest
