@@ -26,7 +26,8 @@ TEST(LevelLayout, TheCameraFitsTheTighterSide) {
 }
 
 TEST(LevelLayout, ColumnsThatFitBesideTheBoardStayThereAndOthersBecomeRowsAroundIt) {
-  const Vec2 board{7.7f, 7.7f};
+  // Nine by nine, raised a little to make room for the exit arrows below.
+  const Rect board{{-3.92f, -3.73f}, {3.78f, 4.22f}};
   constexpr float kUsualView = 4.3333335f;
   struct Case {
     Vec2 canvas;
@@ -35,7 +36,7 @@ TEST(LevelLayout, ColumnsThatFitBesideTheBoardStayThereAndOthersBecomeRowsAround
   };
   for (const auto& [canvas, stacked, scale] :
        {Case{{1920, 1080}, false, 1}, Case{{2520 / 1.08f, 1080}, false, 1},
-        Case{{1920, 1440}, false, 0.86f}, Case{{1920, 1536}, false, 0.75f},
+        Case{{1920, 1440}, false, 0.84f}, Case{{1920, 1536}, false, 0.72f},
         Case{{1920, 1920}, true, 1}, Case{{1920, 2432}, true, 1}, Case{{1920, 3200}, true, 1.5f},
         Case{{1920, 4160}, true, 1.5f}}) {
     const LevelLayout layout = LayOutLevel(canvas, board, kUsualView);
@@ -45,7 +46,7 @@ TEST(LevelLayout, ColumnsThatFitBesideTheBoardStayThereAndOthersBecomeRowsAround
 
     // The board, in canvas units, is whole and clear of the rows or columns.
     const float units = canvas.y / 2 / layout.cameraSize;
-    const Rect drawn = Rect::Around(Vec2(0, -layout.cameraY * units), board * units);
+    const Rect drawn{(board.min - layout.camera) * units, (board.max - layout.camera) * units};
     EXPECT_EQ(drawn.Intersection(Rect::Around(Vec2(0), canvas)), drawn) << shape;
     if (stacked) {
       EXPECT_GE(layout.goals.y - layout.scale * kGoalRowHeight / 2, drawn.max.y) << shape;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "match3/board/board_builder.h"
 #include "match3/level/level_manager.h"
 
 namespace lunora::match3 {
 namespace {
 
-constexpr int kUsualCells = 9;
+constexpr float kUsualCells = 9;
 constexpr float kFrameWidth = 0.25f;
 
 /// The least room kept clear between a column and the board, and between either and the screen's
@@ -22,9 +23,10 @@ constexpr float kRowMargin = 30;
 /// On a tall screen the rows grow into the room that the board leaves, up to this.
 constexpr float kLargestRowScale = 1.5f;
 
-LevelLayout Beside(Vec2 canvas, Vec2 board, float cameraSize) {
+LevelLayout Beside(Vec2 canvas, const Rect& board, float cameraSize) {
   const Vec2 half = canvas / 2.f;
-  const float inner = board.x / 2 * half.y / cameraSize;
+  const float edge = std::max(-board.min.x, board.max.x);
+  const float inner = edge * half.y / cameraSize;
   const float room = half.x - inner;
   // On a squarish screen the board leaves little room, so the columns shrink into it rather than
   // touch the edge or the board.
@@ -36,7 +38,8 @@ LevelLayout Beside(Vec2 canvas, Vec2 board, float cameraSize) {
           .boosters = {x, 0}};
 }
 
-LevelLayout Stacked(Vec2 canvas, Vec2 board) {
+LevelLayout Stacked(Vec2 canvas, const Rect& bounds) {
+  const Vec2 board = bounds.Size();
   const float acrossWidth = (canvas.x - 2 * kClearance) / board.x;
   const float rowsHeight = kGoalRowHeight + kBoosterRowHeight + 4 * kRowMargin;
   const float scale =
@@ -50,7 +53,7 @@ LevelLayout Stacked(Vec2 canvas, Vec2 board) {
   const float boardCentre = (bottom - top) / 2;
   return {.stacked = true,
           .cameraSize = canvas.y / 2 / units,
-          .cameraY = -boardCentre / units,
+          .camera = bounds.Centre() - Vec2(0, boardCentre / units),
           .scale = scale,
           .goals = {0, canvas.y / 2 - spare - top / 2},
           .boosters = {0, -canvas.y / 2 + spare + bottom / 2}};
@@ -58,16 +61,14 @@ LevelLayout Stacked(Vec2 canvas, Vec2 board) {
 
 }  // namespace
 
-LevelLayout LayOutLevel(Vec2 canvas, Vec2 board, float besideSize) {
+LevelLayout LayOutLevel(Vec2 canvas, const Rect& board, float besideSize) {
   const LevelLayout beside = Beside(canvas, board, besideSize);
   return beside.scale < kSmallestColumnScale ? Stacked(canvas, board) : beside;
 }
 
-Vec2 LaidOutBoard(const LevelManager& level) {
-  const GridSize& cells = level.levelSquaresFile;
-  const Vec2 counted(static_cast<float>(std::max(cells.maxCols, kUsualCells)),
-                     static_cast<float>(std::max(cells.maxRows, kUsualCells)));
-  return counted * Vec2(level.squareWidth, level.squareHeight) + 2 * kFrameWidth;
+Rect LaidOutBoard(const LevelManager& level) {
+  const Vec2 usual = kUsualCells * Vec2(level.squareWidth, level.squareHeight) + 2 * kFrameWidth;
+  return BoardBounds(level).Union(Rect::Around(Vec2(0), usual));
 }
 
 }  // namespace lunora::match3

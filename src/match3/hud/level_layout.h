@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/vec.h"
+#include "engine/math/rect.h"
 
 namespace lunora::match3 {
 
@@ -20,21 +20,23 @@ inline constexpr float kBoosterRowHeight = 180;
 struct LevelLayout {
   /// The goals above the board and the boosters below it.
   bool stacked = false;
-  /// The main camera's half height, and the height of its centre, in world units.
+  /// The main camera's half height, and its centre, in world units.
   float cameraSize = 0;
-  float cameraY = 0;
+  Vec2 camera{0};
   /// The scale of the columns or rows, and their centres on the canvas: the goals' first.
   float scale = 1;
   Vec2 goals{0};
   Vec2 boosters{0};
 };
 
-/// Lays out a level on a canvas of `canvas` units, for a board of `board` world units, frame and
-/// all, that a camera of `besideSize` shows whole with the columns beside it, where there is room.
-LevelLayout LayOutLevel(Vec2 canvas, Vec2 board, float besideSize);
+/// Lays out a level on a canvas of `canvas` units, for a board that covers `board` of the world,
+/// and that a camera of `besideSize` at the world's origin shows whole with the columns beside it,
+/// where there is room for them.
+LevelLayout LayOutLevel(Vec2 canvas, const Rect& board, float besideSize);
 
-/// The world size of the board that `level` lays out for: its frame and at least the usual number
-/// of cells on each side, so that the columns stay put from level to level.
-Vec2 LaidOutBoard(const LevelManager& level);
+/// The part of the world that the board of `level` is laid out for: all that it covers, and at
+/// least the usual number of cells on each side about the origin, so that the columns and rows
+/// stay put from level to level.
+Rect LaidOutBoard(const LevelManager& level);
 
 }  // namespace lunora::match3

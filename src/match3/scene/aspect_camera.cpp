@@ -76,7 +76,7 @@ void AspectCamera::Fit() {
   layout_ = LayOutLevel(Screen::CanvasSize(), LaidOutBoard(LevelManager::THIS()), beside);
   Camera& camera = *Camera::Main();
   camera.size = layout_->cameraSize;
-  camera.Object().position.y = layout_->cameraY;
+  camera.Object().position = layout_->camera;
 }
 
 }  // namespace lunora::match3
