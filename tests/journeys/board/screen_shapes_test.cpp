@@ -15,9 +15,12 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::StartsWith;
 
-/// Nine by nine, with goals of three kinds and 18 moves.
+/// Nine by nine, with goals of three kinds.
 constexpr int kCrossLevel = 4;
+/// With four goals, and the exit arrows of its ingredients under the board.
+constexpr int kRichLevel = 60;
 /// Half a cell and the frame around it, in world units.
 constexpr float kCellAndFrame = 0.65f;
 
@@ -46,13 +49,21 @@ class LevelShapes : public Journey {
                     kCrossLevel));
   }
 
+  void EnterRichLevel() {
+    LoadLevel(Player(), kRichLevel);
+    AwaitBoard(Player());
+    Run("wait 1");
+  }
+
   /// The whole board is on the screen, and the level's every control is in reach, clear of it.
   void ExpectWholeAndInReach() {
-    const std::string shape = fmt::format("at {}x{}", Screen::Size().x, Screen::Size().y);
+    const std::string shape = fmt::format("at {}x{}, level {}", Screen::Size().x, Screen::Size().y,
+                                          State("/level/number").dump());
     EXPECT_THAT(State("/buttons"),
                 IsSupersetOf({"ShowPauseMenu", "Hammer", "Magnet", "Cart", "Shuffle"}))
         << shape;
-    EXPECT_THAT(State("/texts"), AllOf(Contains("<sprite index=0>18"), Contains("Goals"))) << shape;
+    EXPECT_THAT(State("/texts"), AllOf(Contains(StartsWith("<sprite index=0>")), Contains("Goals")))
+        << shape;
 
     const Rect screen{Vec2(0), Screen::Size()};
     const Rect board = BoardOnScreen();
@@ -73,6 +84,8 @@ class EveryShape : public LevelShapes, public testing::WithParamInterface<glm::i
 TEST_P(EveryShape, HasTheBoardWholeAndEveryControlInReach) {
   options.size = GetParam();
   EnterLevel();
+  ExpectWholeAndInReach();
+  EnterRichLevel();
   ExpectWholeAndInReach();
 }
 
