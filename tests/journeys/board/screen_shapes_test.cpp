@@ -109,6 +109,9 @@ TEST_F(LevelShapes, ALevelFollowsTheWindowAsItChangesShape) {
   Run("tap Hammer");
   Player().Tap(CellPoint({4, 4}));
   EXPECT_EQ(hammers, before - 1);
+  // The blow shakes the view, which comes to rest where it was.
+  Run("wait 2");
+  ExpectWholeAndInReach();
 }
 
 }  // namespace
