@@ -80,7 +80,8 @@ std::string BoosterIcon(BoostType type) {
 }
 
 void BuildBoosterColumn(GameObject& canvas, BoosterControl& control) {
-  GameObject& column = SideColumn::Create(canvas, "InGameBoosts", SideColumn::Side::Right);
+  GameObject& column =
+      SideColumn::Create(canvas, std::string(kBoosterColumn), SideColumn::Side::Right);
   for (const BoostType type :
        {BoostType::Hammer, BoostType::Magnet, BoostType::Cart, BoostType::Shuffle}) {
     control.InGameBoosts.emplace_back(AddBooster(column, type));

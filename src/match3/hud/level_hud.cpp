@@ -127,6 +127,7 @@ void BuildSkipNote(GameObject& canvas, LevelManager& level) {
   GameObject& text =
       Kit::Text(note, "Text", "Tap to skip", Place::Fill(), Lettering::Outlined(44)).Object();
   looks::Timeline(note).Animate(text, Property::Scale, {{0, 1}, {0.5f, 1.08f}, {1, 1}}).Loop();
+  note.Add<InPlaceOfBoosters>();
   note.SetActive(false);
   level.tapObj = note;
 }

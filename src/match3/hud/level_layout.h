@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/math/rect.h"
 
 namespace lunora::match3 {
@@ -8,6 +10,8 @@ class LevelManager;
 
 /// The width of a column beside the board, where nothing shrinks it.
 inline constexpr float kColumnWidth = 290;
+/// The name of the boosters' column.
+inline constexpr std::string_view kBoosterColumn = "InGameBoosts";
 /// The heights of the rows above and below the board, where nothing enlarges them.
 inline constexpr float kGoalRowHeight = 370;
 inline constexpr float kBoosterRowHeight = 180;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "match3/scene/aspect_camera.h"
 
 namespace lunora::match3 {
@@ -24,6 +25,23 @@ void ScaledWithRows::Update() {
   const float scale = layout && layout->stacked ? layout->scale : 1;
   Object().scale = Vec2(scale);
   Object().position = pinned_ * scale;
+}
+
+void InPlaceOfBoosters::OnEnable() {
+  if (!boosters_) boosters_ = Find::Named(kBoosterColumn);
+  Update();
+}
+
+void InPlaceOfBoosters::Update() {
+  const std::optional<LevelLayout>& layout = AspectCamera::Layout();
+  const bool stacked = layout && layout->stacked;
+  Object().scale = Vec2(stacked ? layout->scale : 1);
+  Object().position = stacked ? Vec2(0, layout->boosters.y + Screen::CanvasSize().y / 2) : pinned_;
+  if (boosters_) boosters_->opacity = stacked ? 0 : 1;
+}
+
+void InPlaceOfBoosters::OnDisable() {
+  if (boosters_) boosters_->opacity = 1;
 }
 
 GameObject& SideColumn::Create(GameObject& canvas, std::string name, Side side) {

@@ -24,6 +24,20 @@ class ScaledWithRows : public Component {
   Vec2 pinned_{0};
 };
 
+/// Keeps its object, pinned to the bottom of a screen canvas, there; but on a screen too narrow for
+/// the columns, in the place of the boosters' row, grown with it, and that row hidden while it
+/// shows, as a note for the end of a level, when they have nothing to do.
+class InPlaceOfBoosters : public Component {
+ private:
+  void Awake() override { pinned_ = Object().position; }
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+  Vec2 pinned_{0};
+  Ref<GameObject> boosters_;
+};
+
 /// Keeps its object, a child of a screen canvas, where the level's layout puts it: in the middle of
 /// the room that the board leaves on one side, shrunk to fit where that room is narrow; or, on a
 /// screen too narrow for that, in a row above the board (the left column) or below it (the right).

@@ -8,6 +8,7 @@
 #include "journeys/journey.h"
 #include "match3/level/level_manager.h"
 #include "playtest/bot/board_hands.h"
+#include "playtest/bot/level_player.h"
 
 namespace lunora::playtest {
 namespace {
@@ -79,6 +80,13 @@ class LevelShapes : public Journey {
   }
 };
 
+/// Its opacity, with that of every object it stands in.
+float DrawnOpacity(const GameObject& object) {
+  float opacity = 1;
+  for (const GameObject* at = &object; at; at = at->Parent()) opacity *= at->opacity;
+  return opacity;
+}
+
 class EveryShape : public LevelShapes, public testing::WithParamInterface<glm::ivec2> {};
 
 TEST_P(EveryShape, HasTheBoardWholeAndEveryControlInReach) {
@@ -112,6 +120,35 @@ TEST_F(LevelShapes, ALevelFollowsTheWindowAsItChangesShape) {
   // The blow shakes the view, which comes to rest where it was.
   Run("wait 2");
   ExpectWholeAndInReach();
+}
+
+// On an upright screen the bottom is the boosters' row.
+TEST_F(LevelShapes, TheNoteThatEndsTheBonusIsClearOfTheBoardAndOfTheBoostersWhenUpright) {
+  GoHome();
+  for (const glm::ivec2 shape : {glm::ivec2{600, 760}, glm::ivec2{540, 1170}}) {
+    Player().Resize(shape);
+    LoadLevel(Player(), kCrossLevel);
+    AwaitBoard(Player());
+    for (match3::TargetObject& goal : match3::LevelManager::THIS().targetObject) {
+      goal.targetCount = 1;
+    }
+    const GameObject& note = *match3::LevelManager::THIS().tapObj;
+    bool seen = false;
+    Player().afterFrame = [&] {
+      if (seen || !note.IsActive()) return;
+      seen = true;
+      const Rect rect = note.ScreenRect();
+      EXPECT_FALSE(rect.Overlaps(BoardOnScreen())) << shape.x << ": " << Shown(rect);
+      for (const char* booster : {"Hammer", "Magnet", "Cart", "Shuffle"}) {
+        const GameObject& button = *Find::Named(booster);
+        EXPECT_FALSE(DrawnOpacity(button) > 0 && rect.Overlaps(button.ScreenRect()))
+            << shape.x << ": " << booster << " is over the note";
+      }
+    };
+    EXPECT_EQ(PlayLevel(Player()), Ending::Won);
+    Player().afterFrame = nullptr;
+    EXPECT_TRUE(seen) << shape.x;
+  }
 }
 
 }  // namespace
