@@ -26,7 +26,7 @@ class ScaledWithRows : public Component {
 
 /// Keeps its object, pinned to the bottom of a screen canvas, there; but on a screen too narrow for
 /// the columns, in the place of the boosters' row, grown with it, and that row hidden while it
-/// shows, as a note for the end of a level, when they have nothing to do.
+/// shows. For a note that has the player's eye while the boosters can wait.
 class InPlaceOfBoosters : public Component {
  private:
   void Awake() override { pinned_ = Object().position; }

@@ -7,6 +7,7 @@
 #include "foundation/player/user_data_manager.h"
 #include "journeys/journey.h"
 #include "match3/level/level_manager.h"
+#include "match3/menus/tutorial_manager.h"
 #include "playtest/bot/board_hands.h"
 #include "playtest/bot/level_player.h"
 
@@ -122,11 +123,31 @@ TEST_F(LevelShapes, ALevelFollowsTheWindowAsItChangesShape) {
   ExpectWholeAndInReach();
 }
 
+/// The note at the bottom of the screen, the moment that it shows, is clear of the board and of
+/// every booster that is drawn.
+void ExpectClearAtTheBottom(const GameObject& note, const std::string& shape) {
+  const Rect rect = note.ScreenRect();
+  EXPECT_FALSE(rect.Overlaps(BoardOnScreen()))
+      << shape << ": " << note.name << " at " << Shown(rect);
+  for (const char* booster : {"Hammer", "Magnet", "Cart", "Shuffle"}) {
+    const GameObject& button = *Find::Named(booster);
+    EXPECT_FALSE(DrawnOpacity(button) > 0 && rect.Overlaps(button.ScreenRect()))
+        << shape << ": " << booster << " is over " << note.name;
+  }
+}
+
 // On an upright screen the bottom is the boosters' row.
-TEST_F(LevelShapes, TheNoteThatEndsTheBonusIsClearOfTheBoardAndOfTheBoostersWhenUpright) {
+TEST_F(LevelShapes, TheNotesAtTheBottomAreClearOfTheBoardAndOfTheBoostersWhenUpright) {
   GoHome();
   for (const glm::ivec2 shape : {glm::ivec2{600, 760}, glm::ivec2{540, 1170}}) {
+    const std::string named = fmt::format("{}x{}", shape.x, shape.y);
     Player().Resize(shape);
+    // The hint of the first level, until the first touch.
+    LoadLevel(Player(), 1);
+    ASSERT_TRUE(Player().RunUntil([] { return Find::Named("Hand"); })) << named;
+    ExpectClearAtTheBottom(*match3::TutorialManager::Instance()->text, named);
+
+    // The one that ends the bonus after a win.
     LoadLevel(Player(), kCrossLevel);
     AwaitBoard(Player());
     for (match3::TargetObject& goal : match3::LevelManager::THIS().targetObject) {
@@ -135,19 +156,12 @@ TEST_F(LevelShapes, TheNoteThatEndsTheBonusIsClearOfTheBoardAndOfTheBoostersWhen
     const GameObject& note = *match3::LevelManager::THIS().tapObj;
     bool seen = false;
     Player().afterFrame = [&] {
-      if (seen || !note.IsActive()) return;
-      seen = true;
-      const Rect rect = note.ScreenRect();
-      EXPECT_FALSE(rect.Overlaps(BoardOnScreen())) << shape.x << ": " << Shown(rect);
-      for (const char* booster : {"Hammer", "Magnet", "Cart", "Shuffle"}) {
-        const GameObject& button = *Find::Named(booster);
-        EXPECT_FALSE(DrawnOpacity(button) > 0 && rect.Overlaps(button.ScreenRect()))
-            << shape.x << ": " << booster << " is over the note";
-      }
+      if (!seen && note.IsActive()) ExpectClearAtTheBottom(note, named);
+      seen = seen || note.IsActive();
     };
     EXPECT_EQ(PlayLevel(Player()), Ending::Won);
     Player().afterFrame = nullptr;
-    EXPECT_TRUE(seen) << shape.x;
+    EXPECT_TRUE(seen) << named;
   }
 }
 
