@@ -62,5 +62,17 @@ TEST(LevelLayout, ColumnsThatFitBesideTheBoardStayThereAndOthersBecomeRowsAround
   }
 }
 
+TEST(LevelLayout, TheLargestBoardShowsWholeOnAnyShape) {
+  const Rect board = Rect::Around(Vec2(0), Vec2(20 * 0.8f + 0.5f));
+  for (const Vec2 canvas :
+       {Vec2(1920, 1080), Vec2(2520 / 1.08f, 1080), Vec2(1920, 1920), Vec2(1920, 4160)}) {
+    const LevelLayout layout = LayOutLevel(canvas, board, FittedCameraSize({15.2f, 15.2f}, canvas));
+    const float units = canvas.y / 2 / layout.cameraSize;
+    const Rect drawn{(board.min - layout.camera) * units, (board.max - layout.camera) * units};
+    EXPECT_EQ(drawn.Intersection(Rect::Around(Vec2(0), canvas)), drawn)
+        << canvas.x << "x" << canvas.y;
+  }
+}
+
 }  // namespace
 }  // namespace lunora::match3

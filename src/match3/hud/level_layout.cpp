@@ -23,7 +23,9 @@ constexpr float kRowMargin = 30;
 /// On a tall screen the rows grow into the room that the board leaves, up to this.
 constexpr float kLargestRowScale = 1.5f;
 
-LevelLayout Beside(Vec2 canvas, const Rect& board, float cameraSize) {
+LevelLayout Beside(Vec2 canvas, const Rect& board, float besideSize) {
+  // However tall the board, it shows whole.
+  const float cameraSize = std::max({besideSize, -board.min.y, board.max.y});
   const Vec2 half = canvas / 2.f;
   const float edge = std::max(-board.min.x, board.max.x);
   const float inner = edge * half.y / cameraSize;
