@@ -1,5 +1,5 @@
-#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/screen_cover.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/help_page.h"
 #include "foundation/kit/window.h"
@@ -97,7 +97,8 @@ void AddHelp(GameObject& panel, LeaderboardOverlays& overlays) {
   GameObject& form = panel.AddChild("toturialForm");
   overlays.toturialForm = form;
   GameObject& shade = Kit::Dimmer(form, "shade").Object();
-  shade.SetPlace(Place::At({0, 0}, Screen::kBeyondAnyCanvas));
+  shade.SetPlace(Place::At({0, 0}));
+  shade.Add<ScreenCover>();
   shade.Get<PointerTarget>()->onTap.Connect(
       overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
   Kit::HelpPage(form, "How it works", kRules, "closeHelp")
@@ -143,8 +144,9 @@ void BuildPopupLeaderboard(GameObject& object) {
   Kit::Picture(panel, "well", "UI/inset", Place::At(kListCentre, kListSize + Vec2(24)));
 
   // Below the list, so that a tap on another chest moves the bubble instead of closing it.
-  auto& catcher =
-      panel.AddChild("disactiveArea", Place::At({0, 0}, Screen::kBeyondAnyCanvas)).Add<Button>();
+  GameObject& area = panel.AddChild("disactiveArea");
+  area.Add<ScreenCover>();
+  auto& catcher = area.Add<Button>();
   catcher.onClick.Connect(overlays, &LeaderboardOverlays::OnScreenClick);
   overlays.disactiveArea = catcher.Object();
 
