@@ -40,7 +40,7 @@ void PortraitZoom::OnEnable() {
   Fit();
 }
 
-void PortraitZoom::Update() {
+void PortraitZoom::LateUpdate() {
   Fit();
 }
 

@@ -19,7 +19,8 @@ class PortraitZoom : public Component {
 
  private:
   void OnEnable() override;
-  void Update() override;
+  /// After the popup has laid itself out for the shape.
+  void LateUpdate() override;
   void Fit();
 
   Ref<GameObject> panel_;

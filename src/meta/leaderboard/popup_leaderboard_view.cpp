@@ -7,15 +7,13 @@
 #include "foundation/lists/sticky_scroll_view_manager.h"
 #include "meta/leaderboard/leaderboard_item.h"
 #include "meta/leaderboard/leaderboard_overlays.h"
+#include "meta/leaderboard/leaderboard_shape.h"
 #include "meta/leaderboard/popup_leaderboard.h"
 
 namespace lunora::meta {
 namespace {
 
 const Vec2 kRowSize{940, 116};
-const Vec2 kListCentre{205, -90};
-const Vec2 kListSize{kRowSize.x, 596};
-constexpr float kSideX = -490;
 constexpr int kChestLabels = 3;
 
 Label& PlayerName(GameObject& parent, std::string name, const Place& place,
@@ -26,27 +24,27 @@ Label& PlayerName(GameObject& parent, std::string name, const Place& place,
   return label;
 }
 
+/// Placed by its `LeaderboardShape`.
 MyButton& AddTab(PopupLeaderboard& popup, std::string name, std::string title, bool daily) {
-  const Vec2 centre = kListCentre + Vec2(daily ? -230 : 230, kListSize.y / 2 + 66);
-  MyButton& tab = Kit::PictureButton(*popup.Panel, std::move(name), "UI/tab_off",
-                                     Place::At(centre, {440, 110}));
+  MyButton& tab = Kit::PictureButton(*popup.Panel, std::move(name), "UI/tab_off", Place{});
   Kit::Text(tab.Object(), "title", std::move(title), Place::Fill(), Lettering::Outlined(50));
   tab.onClick.Connect(popup, [&popup, daily] { popup.ToggleVisibility(daily); });
   return tab;
 }
 
-void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
-  GameObject& card =
-      Kit::Picture(*popup.Panel, "side", "Store/card_offer", Place::At({kSideX, -36}, {380, 728}))
-          .Object();
-  Kit::Rays(card, "rays", Place::At({0, 130}, {350, 350}));
-  Kit::Picture(card, "heroine", "Heroine/lunoria_happy", Place::At({0, 130}, {290, 390}));
-  Kit::Picture(card, "trophy", "Icons/trophy", Place::At({-105, -10}, {130, 130}));
-  popup.userInfoName =
-      PlayerName(card, "userInfoName", Place::At({0, -112}, {330, 64}), Lettering::Outlined(44));
+/// Placed by `shape`.
+void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays,
+                   LeaderboardShape& shape) {
+  GameObject& card = Kit::Picture(*popup.Panel, "side", "Store/card_offer", Place{}).Object();
+  shape.card = card;
+  shape.rays = Kit::Rays(card, "rays", Place{}).Object();
+  shape.heroine = Kit::Picture(card, "heroine", "Heroine/lunoria_happy", Place{}).Object();
+  shape.trophy = Kit::Picture(card, "trophy", "Icons/trophy", Place{}).Object();
+  popup.userInfoName = PlayerName(card, "userInfoName", Place{}, Lettering::Outlined(44));
+  shape.name = popup.userInfoName->Object();
 
-  GameObject& plate =
-      Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -258}, {330, 140})).Object();
+  GameObject& plate = Kit::Picture(card, "clock", "UI/plate_dark", Place{}).Object();
+  shape.clock = plate;
   Kit::Picture(plate, "icon", "Icons/clock", Place::Pinned(Anchor::Top, {0, 0}, {80, 80}));
   popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {280, 96}),
                               Lettering::Outlined(36).Wrapped());
@@ -56,10 +54,10 @@ void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
       .onClick.Connect(overlays, &LeaderboardOverlays::OnToturialButtonClick);
 }
 
-void AddList(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
-  const Place place = Place::At(kListCentre, kListSize);
-  auto& list = Kit::ScrollList<ScrollBarArrow>(*popup.Panel, "scrollRect", place,
+void AddList(PopupLeaderboard& popup, LeaderboardOverlays& overlays, LeaderboardShape& shape) {
+  auto& list = Kit::ScrollList<ScrollBarArrow>(*popup.Panel, "scrollRect", Place{},
                                                LayoutGroup::kOneColumn, {0, 4});
+  shape.list = list.Object();
   list.onTap.Connect(overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
   list.onScroll.Connect(overlays, [&overlays](Vec2) { overlays.CloseChest(); });
   popup.scrollRect = list;
@@ -134,14 +132,19 @@ void BuildPopupLeaderboard(GameObject& object) {
   auto& popup = object.Add<PopupLeaderboard>();
   auto& overlays = object.Add<LeaderboardOverlays>();
   popup.overlays = overlays;
-  GameObject& panel = Kit::WindowPopup(popup, "Leaderboard", {1480, 900}).panel;
-  AddSideColumn(popup, overlays);
+  auto& shape = object.Add<LeaderboardShape>();
+  GameObject& panel =
+      Kit::WindowPopup(popup, "Leaderboard", LeaderboardLayout::For(false).panel).panel;
+  shape.panel = panel;
+  AddSideColumn(popup, overlays, shape);
 
   popup.totalRankingBackground = Resources::LoadSprite("UI/tab_on");
   popup.weeklyRankingBackground = Resources::LoadSprite("UI/tab_off");
   popup.totalRankingButton = AddTab(popup, "totalRankingButton", "Daily", true);
   popup.weeklyRankingButton = AddTab(popup, "weeklyRankingButton", "Weekly", false);
-  Kit::Picture(panel, "well", "UI/inset", Place::At(kListCentre, kListSize + Vec2(24)));
+  shape.dailyTab = popup.totalRankingButton->Object();
+  shape.weeklyTab = popup.weeklyRankingButton->Object();
+  shape.well = Kit::Picture(panel, "well", "UI/inset", Place{}).Object();
 
   // Below the list, so that a tap on another chest moves the bubble instead of closing it.
   GameObject& area = panel.AddChild("disactiveArea");
@@ -150,10 +153,11 @@ void BuildPopupLeaderboard(GameObject& object) {
   catcher.onClick.Connect(overlays, &LeaderboardOverlays::OnScreenClick);
   overlays.disactiveArea = catcher.Object();
 
-  AddList(popup, overlays);
+  AddList(popup, overlays, shape);
   Kit::CloseButton(panel).onClick.Connect(popup, PopupLeaderboard::Hide);
   AddChestBubble(panel, overlays);
   AddHelp(panel, overlays);
+  shape.Apply();
 }
 
 }  // namespace lunora::meta
