@@ -12,6 +12,8 @@ inline const Vec2 kReferenceSize{1920, 1080};
 Vec2 Size();
 void Resize(Vec2 pixels);
 float Aspect();
+/// Taller than wide, as a phone held upright.
+bool IsUpright();
 
 /// Pixels for each unit of a canvas.
 float CanvasScale();

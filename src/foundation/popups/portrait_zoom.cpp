@@ -29,7 +29,7 @@ Rect Extent(const GameObject& panel) {
 }  // namespace
 
 float PortraitZoom::Zoom() const {
-  if (Screen::Aspect() >= 1 || !panel_ || panel_->Size().x <= 0) return 1;
+  if (!Screen::IsUpright() || !panel_ || panel_->Size().x <= 0) return 1;
   const Rect extent = Extent(*panel_);
   const Vec2 reach = glm::max(glm::abs(extent.min), glm::abs(extent.max));
   const Vec2 room = Screen::CanvasSize() / 2.f - kMargin;

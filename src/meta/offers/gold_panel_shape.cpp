@@ -20,7 +20,7 @@ void GoldPanelShape::Update() {
     adPlace_ = *adCard;
     listPlace_ = *list;
   }
-  if (Screen::Aspect() < 1) {
+  if (Screen::IsUpright()) {
     StandUpright();
   } else if (upright_) {
     LieFlat();

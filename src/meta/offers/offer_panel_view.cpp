@@ -1,5 +1,6 @@
 #include "engine/resources/resources.h"
 #include "foundation/kit/controls.h"
+#include "foundation/kit/upright_layout.h"
 #include "meta/offers/offer_item.h"
 #include "meta/offers/offer_panel.h"
 #include "meta/offers/offer_panel_shape.h"
@@ -18,12 +19,10 @@ OfferItem& AddRow(GameObject& list, const std::string& productId) {
   GameObject& row = card.Object();
   row.SetActive(false);
   AtHalloween(row, "card_halloween").image = card;
-  auto& shape = row.Add<OfferRowShape>();
-  shape.flatSize = kRowSize;
-  shape.uprightSize = kUprightRowSize;
-  const auto part = [&shape](GameObject& object, const Place& upright) -> GameObject& {
-    shape.parts.push_back({object, object, upright});
-    return object;
+  auto& upright = row.Add<UprightLayout>();
+  upright.Add(row, Place::At({0, 0}, kUprightRowSize));
+  const auto part = [&upright](GameObject& object, const Place& place) {
+    upright.Add(object, place);
   };
 
   const Vec2 picture{-690, 6};
@@ -65,6 +64,7 @@ void BuildOfferPanel(GameObject& section) {
   panel.overlays = AddOfferOverlays(section);
   auto& shape = section.Add<OfferPanelShape>();
   shape.list = list.Object();
+  shape.uprightWidth = kUprightRowSize.x;
   shape.overlays = {*panel.overlays.overflowContainer->Parent(),
                     *panel.overlays.preview->Object().Parent()};
   panel.offerSample = [content = list.content](const std::string& productId) -> OfferItem& {
