@@ -106,7 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                             [](UserDataManager& player) {
                               player.AddReward({{RewardGroupType::UnlimitedLives, 0, 60}});
                             },
-                            "/record/unlimitedLive"}),
+                            "/record/unlimitedLive"},
+                    Earning{"UnlimitedBombs",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::UnlimitedBomb, 0, 60}});
+                            },
+                            "/record/bonusData"},
+                    // Hearts bought for lives that were spent: the lives alone are no progress.
+                    Earning{"GrantedPayment",
+                            [](UserDataManager& player) {
+                              for (int life = 0; life < 3; ++life) player.SpendLive();
+                              ASSERT_TRUE(ServerRecord::Instance()->IAPReward(
+                                  R"({"data": {"reward": "{\"item\": [{\"typePlay\": 8, )"
+                                  R"(\"typeItem\": 0, \"quantity\": 2}]}"}})",
+                                  "purchase-1"));
+                            },
+                            "/record/liveFullAt"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class LostRooms : public Progress {
