@@ -1,9 +1,9 @@
 #include "backend/static_files.h"
 
 #include <charconv>
-#include <fstream>
 
 #include "backend/api/api_error.h"
+#include "backend/file_slice.h"
 
 namespace lunora::backend {
 namespace {
@@ -100,20 +100,25 @@ server::Reply FileReply(const std::filesystem::path& folder, std::string_view na
   }
 
   const std::optional<Slice> slice = SliceOf(range->value(), size);
-  http::response<http::string_body> reply;
-  Describe(reply, head, file);
   if (!slice) {
-    reply.result(http::status::range_not_satisfiable);
-    reply.set(http::field::content_range, fmt::format("bytes */{}", size));
-  } else {
-    reply.result(http::status::partial_content);
-    reply.set(http::field::content_range,
-              fmt::format("bytes {}-{}/{}", slice->first, slice->last, size));
-    reply.body().resize(slice->last - slice->first + 1);
-    std::ifstream bytes(file, std::ios::binary);
-    bytes.seekg(static_cast<std::streamoff>(slice->first));
-    bytes.read(reply.body().data(), static_cast<std::streamsize>(reply.body().size()));
+    http::response<http::empty_body> refusal(http::status::range_not_satisfiable, head.version());
+    Describe(refusal, head, file);
+    refusal.set(http::field::content_range, fmt::format("bytes */{}", size));
+    refusal.prepare_payload();
+    return refusal;
   }
+  // From the file, as a whole file is sent: a client that does not read would hold a copy.
+  http::response<http::basic_file_body<FileSlice>> reply(http::status::partial_content,
+                                                         head.version());
+  FileSlice part;
+  boost::beast::error_code error;
+  part.open(file.c_str(), boost::beast::file_mode::scan, error);
+  if (!error) part.Narrow(slice->first, slice->last - slice->first + 1, error);
+  if (!error) reply.body().reset(std::move(part), error);
+  if (error) throw ApiError(Status::NotFound, "Not Found");
+  Describe(reply, head, file);
+  reply.set(http::field::content_range,
+            fmt::format("bytes {}-{}/{}", slice->first, slice->last, size));
   reply.prepare_payload();
   return reply;
 }

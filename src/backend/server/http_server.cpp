@@ -48,13 +48,14 @@ std::string AddressOf(const asio::ip::address& address) {
 
 }  // namespace
 
-HttpServer::HttpServer(const Listening& listening, Handler& handler)
+HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t memoryBytes)
     : connections_(MostConnections(), bounds::kMostConnectionsPerAddress),
+      memory_(memoryBytes),
       tls_(TlsFor(listening)),
       acceptor_(events_),
       pause_(events_),
       handlers_(bounds::kHandlerThreads),
-      serving_{handler, handlers_} {
+      serving_{handler, handlers_, memory_} {
   try {
     tcp::resolver resolver(events_);
     const tcp::endpoint endpoint =
