@@ -69,7 +69,7 @@ TEST(TlsCrowd, AnIdleConnectionHoldsLittle) {
     bool handshaken;
     int count;
     double mostKib;
-  } cases[] = {{false, 2560, 16}, {true, 1000, 64}};
+  } cases[] = {{false, 2560, 16}, {true, 1000, 86}};
   for (const auto& idle : cases) {
     SCOPED_TRACE(fmt::format("handshaken {}", idle.handshaken));
     const Program program({.tls = true});

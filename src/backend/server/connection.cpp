@@ -37,10 +37,17 @@ Connection<Stream>::Connection(Stream stream, Serving& serving, ConnectionCount:
 
 template <class Stream>
 void Connection<Stream>::Start() {
+  ticket_.OnEviction([weak = this->weak_from_this(), strand = stream_.get_executor()] {
+    asio::post(strand, [weak] {
+      if (const auto self = weak.lock()) beast::get_lowest_layer(self->stream_).close();
+    });
+  });
   if constexpr (kTls<Stream>) {
+    if (!ticket_.HandshakeStarts()) return;
     beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
     stream_.async_handshake(asio::ssl::stream_base::server,
                             [self = this->shared_from_this()](const error_code& error) {
+                              self->ticket_.HandshakeEnded();
                               if (!error) self->ReadHead();
                             });
   } else {
@@ -73,6 +80,7 @@ void Connection<Stream>::OnHead(error_code error) {
     Refuse(http::status::bad_request);
     return;
   }
+  ticket_.Serving(true);
   asio::post(serving_.handlers, [self = this->shared_from_this()] { self->Admit(); });
 }
 
@@ -136,6 +144,7 @@ void Connection<Stream>::OnNetwork(Work work) {
 
 template <class Stream>
 void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
+  ticket_.Serving(false);
   const auto read = [self = this->shared_from_this(), answer = std::move(answer)] {
     http::async_read(
         self->stream_, self->buffer_, *self->body_,
@@ -160,6 +169,7 @@ void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std:
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
   } else if (!error) {
+    ticket_.Serving(true);
     asio::post(serving_.handlers,
                [self = this->shared_from_this(), answer] { self->Answer(answer); });
   }
@@ -167,6 +177,7 @@ void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std:
 
 template <class Stream>
 void Connection<Stream>::Send(Reply reply) {
+  ticket_.Serving(true);
   beast::get_lowest_layer(stream_).expires_after(bounds::kReplyTime);
   beast::async_write(stream_, std::move(reply),
                      [self = this->shared_from_this()](const error_code& error, std::size_t) {
@@ -187,6 +198,7 @@ void Connection<Stream>::Refuse(http::status status) {
 
 template <class Stream>
 void Connection<Stream>::Linger() {
+  ticket_.Serving(false);
   auto& lowest = beast::get_lowest_layer(stream_);
   lowest.expires_after(bounds::kLingerTime);
   if constexpr (kTls<Stream>) {
