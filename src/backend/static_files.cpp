@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "backend/api/api_error.h"
+#include "backend/server/counted_file_body.h"
 
 namespace lunora::backend {
 namespace {
@@ -90,9 +91,13 @@ server::Reply FileReply(const std::filesystem::path& folder, std::string_view na
   const std::uint64_t size = std::filesystem::file_size(file);
   const auto range = head.find(http::field::range);
   if (range == head.end()) {
-    http::response<http::file_body> reply;
+    std::optional<server::DescriptorHold> descriptor = server::DescriptorHold::Within();
+    if (!descriptor) throw ApiError(Status::Unavailable, "Service Unavailable");
+    http::response<server::CountedFileBody> reply(
+        std::piecewise_construct,
+        std::forward_as_tuple(http::file_body::value_type(), std::move(*descriptor)));
     boost::beast::error_code error;
-    reply.body().open(file.c_str(), boost::beast::file_mode::scan, error);
+    reply.body().file.open(file.c_str(), boost::beast::file_mode::scan, error);
     if (error) throw ApiError(Status::NotFound, "Not Found");
     Describe(reply, head, file);
     reply.prepare_payload();

@@ -26,12 +26,14 @@ inline int PortOf(const std::string& origin) {
 }
 
 /// A connection from `from` to `to`:`port`, both IPv4 or both IPv6. `from` need not be an address
-/// of this host's, so that any address of a network that it routes here may be a client.
+/// of this host's, so that any address of a network that it routes here may be a client. A
+/// `window` in bytes keeps the server from sending much more than that ahead of what is read.
 class Connection {
  public:
-  Connection(const std::string& from, const std::string& to, int port) {
+  Connection(const std::string& from, const std::string& to, int port, int window = 0) {
     const bool v6 = from.find(':') != std::string::npos;
     fd_ = socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+    if (window > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     const int on = 1;
     setsockopt(fd_, v6 ? IPPROTO_IPV6 : IPPROTO_IP, v6 ? IPV6_FREEBIND : IP_FREEBIND, &on,
                sizeof on);

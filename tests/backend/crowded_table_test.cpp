@@ -8,6 +8,7 @@
 
 #include "backend/attacked_backend.h"
 #include "backend/crowd.h"
+#include "backend/server/bounds.h"
 
 // A server whose table of connections is full, by many clients or by one with many addresses.
 namespace lunora::backend {
@@ -39,6 +40,33 @@ TEST(CrowdedTable, ALoginWhileTheTableIsFullTakesTheBusiestClientsOldestPlace) {
   std::cout << fmt::format("{} of {} refused at once\n", crowd::Ended(idle), idle.size());
   constexpr int kLogins = 20;
   EXPECT_EQ(QuickLogins(program.Origin(), kLogins), kLogins);
+  EXPECT_TRUE(program.Running());
+}
+
+/// The descriptors that the back-end has open.
+long OpenDescriptors(const Program& program) {
+  const std::filesystem::path folder =
+      fmt::format("/proc/{}/fd", std::stoi(program.Figure("status", "Pid:")));
+  return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+TEST(CrowdedTable, StreamedFilesCountTheirDescriptorsWithTheConnections) {
+  crowd::RaiseDescriptors();
+  const Program program({.descriptors = 300, .mostDescriptors = 300});
+  const long before = OpenDescriptors(program);
+  // Readers that never read, each of a file larger than what the network holds for it.
+  crowd::Crowd readers;
+  for (const std::string& address : crowd::LoopbackAddresses(10)) {
+    for (int each = 0; each < 20; ++each) {
+      readers.push_back(std::make_unique<crowd::Connection>(address, "127.0.0.1",
+                                                            crowd::PortOf(program.Origin()), 4096));
+      readers.back()->Send("GET /bundles/furniture_chapter_3.bundle HTTP/1.1\r\nHost: a\r\n\r\n");
+    }
+  }
+  std::this_thread::sleep_for(1s);
+  const long during = OpenDescriptors(program);
+  std::cout << fmt::format("{} descriptors open before, {} with the readers\n", before, during);
+  EXPECT_LE(during - before, 300 - server::bounds::kReservedDescriptors);
   EXPECT_TRUE(program.Running());
 }
 

@@ -11,12 +11,12 @@ std::optional<ConnectionCount::Ticket> ConnectionCount::Take(const std::string& 
     const std::scoped_lock lock(mutex_);
     const auto [mine, fresh] = clients_.try_emplace(client);
     std::list<Place>& places = mine->second.places;
+    const bool full = DescriptorsHeld() - closing_ >= most_;
     Place* evicted = nullptr;
-    if (places.size() < mostPerClient_ && open_ - closing_ >= most_ &&
-        closing_ < bounds::kMostClosingAtOnce) {
+    if (places.size() < mostPerClient_ && full && closing_ < bounds::kMostClosingAtOnce) {
       evicted = Evictable(places.size());
     }
-    if (places.size() >= mostPerClient_ || (open_ - closing_ >= most_ && !evicted)) {
+    if (places.size() >= mostPerClient_ || (full && !evicted)) {
       if (fresh) clients_.erase(mine);
       return std::nullopt;
     }
@@ -28,7 +28,6 @@ std::optional<ConnectionCount::Ticket> ConnectionCount::Take(const std::string& 
     byCount_.erase({places.size(), &mine->second});
     places.emplace_back();
     byCount_.emplace(places.size(), &mine->second);
-    ++open_;
     ticket.emplace(*this, mine, std::prev(places.end()));
   }
   // Outside the lock, as the connection may end within it and give its place back.
@@ -50,7 +49,6 @@ ConnectionCount::Place* ConnectionCount::Evictable(std::size_t fewer) {
 
 void ConnectionCount::Give(Clients::iterator client, std::list<Place>::iterator place) {
   const std::scoped_lock lock(mutex_);
-  --open_;
   if (place->closing) --closing_;
   if (place->handshaking) --client->second.handshakes;
   std::list<Place>& places = client->second.places;

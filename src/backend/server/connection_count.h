@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "backend/server/descriptors.h"
+
 namespace lunora::backend::server {
 
 /// Counts the open connections, of each client and in all, so that one client cannot take the
@@ -40,7 +42,8 @@ class ConnectionCount {
     Ticket(Ticket&& other) noexcept
         : count_(std::exchange(other.count_, nullptr)),
           client_(other.client_),
-          place_(other.place_) {}
+          place_(other.place_),
+          descriptor_(std::move(other.descriptor_)) {}
     Ticket& operator=(Ticket&&) = delete;
     ~Ticket() {
       if (count_) count_->Give(client_, place_);
@@ -63,6 +66,7 @@ class ConnectionCount {
     ConnectionCount* count_;
     Clients::iterator client_;
     std::list<Place>::iterator place_;
+    DescriptorHold descriptor_;
   };
 
   ConnectionCount(std::size_t most, std::size_t mostPerClient, std::size_t mostHandshakesPerClient)
@@ -70,7 +74,8 @@ class ConnectionCount {
         mostPerClient_(mostPerClient),
         mostHandshakesPerClient_(mostHandshakesPerClient) {}
 
-  /// None when the client has its fill, or the table is full and no place can be made.
+  /// None when the client has its fill, or the table is full and no place can be made. The table
+  /// is full when connections and the files that they stream hold `most` descriptors.
   std::optional<Ticket> Take(const std::string& client);
 
  private:
@@ -85,7 +90,6 @@ class ConnectionCount {
   const std::size_t mostPerClient_;
   const std::size_t mostHandshakesPerClient_;
   std::mutex mutex_;
-  std::size_t open_ = 0;
   std::size_t closing_ = 0;
   Clients clients_;
   /// The clients by their count of connections.
