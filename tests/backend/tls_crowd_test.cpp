@@ -63,6 +63,12 @@ double KibEach(const Program& program, int count, bool handshaken) {
   return static_cast<double>((program.Memory("VmRSS:") - start) << 10) / count;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitised = true;
+#else
+constexpr bool kSanitised = false;
+#endif
+
 TEST(TlsCrowd, AnIdleConnectionHoldsLittle) {
   ASSERT_GT(crowd::RaiseDescriptors(), 3000u) << "this test needs descriptors for its crowd";
   const struct {
@@ -76,7 +82,11 @@ TEST(TlsCrowd, AnIdleConnectionHoldsLittle) {
     const double each = KibEach(program, idle.count, idle.handshaken);
     std::cout << fmt::format("{} idle TLS connections, handshaken {}: {:.1f} KiB each\n",
                              idle.count, idle.handshaken, each);
-    EXPECT_LT(each, idle.mostKib);
+    // What the sanitiser keeps of freed memory and its shadow of what is held weigh, at this count,
+    // as much as what a handshaken connection was cut by; what it never holds stands out anyway.
+    if (!kSanitised || !idle.handshaken) {
+      EXPECT_LT(each, idle.mostKib);
+    }
   }
 }
 
