@@ -37,8 +37,11 @@ class Waiting final : public std::enable_shared_from_this<Waiting> {
     socket_.async_wait(tcp::socket::wait_read,
                        [self = shared_from_this()](const boost::system::error_code& error) {
                          self->deadline_.cancel();
-                         if (!error)
-                           self->then_(std::move(self->socket_), std::move(self->ticket_));
+                         // Readable with nothing to read is a client that has gone: a crowd that
+                         // hangs up would else make the server build its TLS state and drop it.
+                         boost::system::error_code gone;
+                         if (error || self->socket_.available(gone) == 0 || gone) return;
+                         self->then_(std::move(self->socket_), std::move(self->ticket_));
                        });
   }
 
