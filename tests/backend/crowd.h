@@ -153,19 +153,4 @@ inline std::string ClientHello() {
   return hello;
 }
 
-/// A TLS client's handshake on `connection`, which then says nothing.
-class Handshaken {
- public:
-  explicit Handshaken(SSL_CTX* context, const Connection& connection)
-      : tls_(SSL_new(context), SSL_free) {
-    SSL_set_fd(tls_.get(), connection.Descriptor());
-    ok_ = SSL_connect(tls_.get()) == 1;
-  }
-  bool Ok() const { return ok_; }
-
- private:
-  std::unique_ptr<SSL, decltype(&SSL_free)> tls_;
-  bool ok_ = false;
-};
-
 }  // namespace lunora::backend::crowd

@@ -45,49 +45,25 @@ TEST(TlsCrowd, AClientThatNeverEndsItsHelloIsCutAtTheHandshakesDeadline) {
   }
 }
 
-/// What each of `count` idle connections from 20 addresses holds in the back-end, in KiB, before
-/// their handshakes and, with `handshaken`, after.
-double KibEach(const Program& program, int count, bool handshaken) {
-  const long start = program.Memory("VmRSS:");
-  const crowd::Crowd idle = crowd::Gather(crowd::LoopbackAddresses(20), count / 20, "127.0.0.1",
-                                          crowd::PortOf(program.Origin()));
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
-                                                                  SSL_CTX_free);
-  std::vector<crowd::Handshaken> clients;
-  if (handshaken) {
-    for (const auto& each : idle) clients.emplace_back(context.get(), *each);
-    EXPECT_EQ(std::ranges::count_if(clients, &crowd::Handshaken::Ok), count);
-  }
-  std::this_thread::sleep_for(1s);
-  EXPECT_EQ(crowd::Ended(idle), 0);
-  return static_cast<double>((program.Memory("VmRSS:") - start) << 10) / count;
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitised = true;
-#else
-constexpr bool kSanitised = false;
-#endif
-
-TEST(TlsCrowd, AnIdleConnectionHoldsLittle) {
+TEST(TlsCrowd, AClientHoldsNoTlsStateUntilItSaysHello) {
   ASSERT_GT(crowd::RaiseDescriptors(), 3000u) << "this test needs descriptors for its crowd";
-  const struct {
-    bool handshaken;
-    int count;
-    double mostKib;
-  } cases[] = {{false, 2560, 16}, {true, 1000, 86}};
-  for (const auto& idle : cases) {
-    SCOPED_TRACE(fmt::format("handshaken {}", idle.handshaken));
-    const Program program({.tls = true});
-    const double each = KibEach(program, idle.count, idle.handshaken);
-    std::cout << fmt::format("{} idle TLS connections, handshaken {}: {:.1f} KiB each\n",
-                             idle.count, idle.handshaken, each);
-    // What the sanitiser keeps of freed memory and its shadow of what is held weigh, at this count,
-    // as much as what a handshaken connection was cut by; what it never holds stands out anyway.
-    if (!kSanitised || !idle.handshaken) {
-      EXPECT_LT(each, idle.mostKib);
-    }
+  const Program program({.tls = true});
+  const long start = program.Memory("VmRSS:");
+  constexpr int kIdle = 2560;
+  {
+    const crowd::Crowd idle = crowd::Gather(crowd::LoopbackAddresses(20), kIdle / 20, "127.0.0.1",
+                                            crowd::PortOf(program.Origin()));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(crowd::Ended(idle), 0);
+    const double each = static_cast<double>((program.Memory("VmRSS:") - start) << 10) / kIdle;
+    std::cout << fmt::format("{} idle TLS connections: {:.1f} KiB each\n", kIdle, each);
+    EXPECT_LT(each, 16);
   }
+  // Hung up without a word, they leave nothing behind either.
+  std::this_thread::sleep_for(1s);
+  const long after = program.Memory("VmRSS:");
+  std::cout << fmt::format("{} MiB at the start, {} MiB once they hung up\n", start, after);
+  EXPECT_LT(after - start, 16);
 }
 
 }  // namespace

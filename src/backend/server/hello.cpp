@@ -1,5 +1,6 @@
 #include "backend/server/hello.h"
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
@@ -24,6 +25,8 @@ class Waiting final : public std::enable_shared_from_this<Waiting> {
         ticket_(std::move(ticket)),
         then_(std::move(then)) {}
 
+  tcp::socket::executor_type Executor() { return socket_.get_executor(); }
+
   void Start() {
     ticket_.OnEviction([weak = weak_from_this(), executor = socket_.get_executor()] {
       asio::post(executor, [weak] {
@@ -40,7 +43,7 @@ class Waiting final : public std::enable_shared_from_this<Waiting> {
                          // Readable with nothing to read is a client that has gone: a crowd that
                          // hangs up would else make the server build its TLS state and drop it.
                          boost::system::error_code gone;
-                         if (error || self->socket_.available(gone) == 0 || gone) return;
+                         if (error || self->socket_.available(gone) == 0) return;
                          self->then_(std::move(self->socket_), std::move(self->ticket_));
                        });
   }
@@ -61,7 +64,11 @@ class Waiting final : public std::enable_shared_from_this<Waiting> {
 
 void AwaitHello(tcp::socket socket, ConnectionCount::Ticket ticket,
                 std::function<void(tcp::socket, ConnectionCount::Ticket)> then) {
-  std::make_shared<Waiting>(std::move(socket), std::move(ticket), std::move(then))->Start();
+  const auto waiting =
+      std::make_shared<Waiting>(std::move(socket), std::move(ticket), std::move(then));
+  // On the connection's strand, as under TLS the network has several threads: else a full table
+  // could close the socket on one while this waits for it on another.
+  asio::dispatch(waiting->Executor(), [waiting] { waiting->Start(); });
 }
 
 }  // namespace lunora::backend::server
