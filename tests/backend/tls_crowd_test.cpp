@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "backend/attacked_backend.h"
@@ -64,6 +65,40 @@ TEST(TlsCrowd, AClientHoldsNoTlsStateUntilItSaysHello) {
   const long after = program.Memory("VmRSS:");
   std::cout << fmt::format("{} MiB at the start, {} MiB once they hung up\n", start, after);
   EXPECT_LT(after - start, 16);
+}
+
+/// The back-end's resident memory in KiB.
+long Kib(const Program& program) {
+  return std::stol(program.Figure("status", "VmRSS:"));
+}
+
+TEST(TlsCrowd, AHandshakenConnectionThatWaitsHoldsLittle) {
+  // A connection that the server cuts would end this process as its handshake writes.
+  std::signal(SIGPIPE, SIG_IGN);
+  const Program program({.tls = true});
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                  SSL_CTX_free);
+  crowd::Crowd idle;
+  std::vector<std::unique_ptr<SSL, decltype(&SSL_free)>> clients;
+  const auto handshake = [&](int count) {
+    for (int each = 0; each < count; ++each) {
+      idle.push_back(std::make_unique<crowd::Connection>(
+          fmt::format("127.0.0.{}", 2 + each % 20), "127.0.0.1", crowd::PortOf(program.Origin())));
+      clients.emplace_back(SSL_new(context.get()), SSL_free);
+      SSL_set_fd(clients.back().get(), idle.back()->Descriptor());
+      ASSERT_EQ(SSL_connect(clients.back().get()), 1);
+    }
+    std::this_thread::sleep_for(200ms);
+  };
+  // The first ones fill what the allocator, or a sanitiser, keeps of what handshakes leave free.
+  handshake(150);
+  const long before = Kib(program);
+  constexpr int kMeasured = 300;
+  handshake(kMeasured);
+  const double each = static_cast<double>(Kib(program) - before) / kMeasured;
+  std::cout << fmt::format("an idle TLS connection after its handshake: {:.1f} KiB\n", each);
+  EXPECT_EQ(crowd::Ended(idle), 0);
+  EXPECT_LT(each, 40);
 }
 
 }  // namespace

@@ -222,6 +222,6 @@ void Connection<Stream>::Discard() {
 }
 
 template class Connection<beast::tcp_stream>;
-template class Connection<beast::ssl_stream<beast::tcp_stream>>;
+template class Connection<TlsStream>;
 
 }  // namespace lunora::backend::server

@@ -99,9 +99,9 @@ void HttpServer::Open(tcp::socket socket) {
   if (tls_) {
     AwaitHello(std::move(socket), std::move(*ticket),
                [this](tcp::socket greeted, ConnectionCount::Ticket greeter) {
-                 std::make_shared<TlsConnection>(beast::ssl_stream<beast::tcp_stream>(
-                                                     beast::tcp_stream(std::move(greeted)), *tls_),
-                                                 serving_, std::move(greeter))
+                 std::make_shared<TlsConnection>(
+                     TlsStream(beast::tcp_stream(std::move(greeted)), *tls_), serving_,
+                     std::move(greeter))
                      ->Start();
                });
   } else {
