@@ -21,7 +21,10 @@ namespace lunora::backend::server {
 /// read when OpenSSL asks for it, and what it makes is written at once, so a connection that waits
 /// holds OpenSSL's state alone, which gives its buffers back. A stream that keeps buffers of its
 /// own, a record each way and another pair between it and OpenSSL, holds 68 KiB for as long as the
-/// connection lives, and a crowd of idle connections would hold that many times over.
+/// connection lives, and a crowd of idle connections would hold that many times over. One
+/// operation at a time, on the connection's strand: a connection reads, then writes, in turn.
+/// Its deadlines are the connection's, as it waits only through the connection's own reads and
+/// writes.
 class TlsStream {
  public:
   using executor_type = boost::beast::tcp_stream::executor_type;
