@@ -40,7 +40,7 @@ std::string CreatePlayer(const Call& call, const std::string& device) {
   const int earlierPlayers = call.db.Row("SELECT count(*) AS count FROM players").at("count");
   call.db.Run("INSERT INTO players (userId, device, nameDisplay) VALUES (?, ?, ?)", userId, device,
               fmt::format("Guest {}", kFirstGuestNumber + earlierPlayers));
-  AddRoom(call.db, userId, 0);
+  AddRoom(call, userId, 0);
   AddItems(call.db, userId, call.configuration.startingItems);
   return userId;
 }

@@ -30,6 +30,21 @@ inline constexpr std::size_t kMostBufferedBytes = 32 << 10;
 /// A body past this is parsed into enough memory that it is given back to the system at once.
 inline constexpr std::size_t kLargeBodyBytes = 64 << 10;
 
+/// What the parser may keep at first; a line that needs more doubles it, up to
+/// kMostBufferedBytes. It holds the head and the body of most requests whole.
+inline constexpr std::size_t kFirstBufferedBytes = 4 << 10;
+/// A chunked body is held this much at a time, and twice as much each time it grows past that.
+inline constexpr std::size_t kFirstChunkedBytes = 64 << 10;
+/// What a connection holds of the memory budget before its buffer, its head and its body: its
+/// socket, its state and its parser's, as measured.
+inline constexpr std::size_t kConnectionBytes = 3 << 10;
+/// What TLS holds besides, for as long as the connection lives, as measured: the library's state
+/// and a buffer each way for its records.
+inline constexpr std::size_t kTlsConnectionBytes = 84 << 10;
+/// When what the connections hold falls to half from at least this much, the allocator gives the
+/// pages that it leaves free back to the system.
+inline constexpr std::size_t kTrimBytes = 16 << 20;
+
 /// Connections of one client (see `ClientOf`). A game opens one or two at a time, so this leaves
 /// room for a crowd behind one shared address.
 inline constexpr std::size_t kMostConnectionsPerClient = 128;

@@ -5,7 +5,6 @@
 #include <boost/asio/post.hpp>
 
 #include "backend/server/bounds.h"
-#include "backend/server/content_coding.h"
 
 namespace lunora::backend::server {
 namespace {
@@ -33,15 +32,21 @@ Connection<Stream>::Connection(Stream stream, Serving& serving, ConnectionCount:
     : stream_(std::move(stream)),
       serving_(serving),
       ticket_(std::move(ticket)),
-      buffer_(bounds::kMostBufferedBytes) {}
+      buffer_(bounds::kFirstBufferedBytes),
+      deadline_(stream_.get_executor()) {}
 
 template <class Stream>
 void Connection<Stream>::Start() {
-  ticket_.OnEviction([weak = this->weak_from_this(), strand = stream_.get_executor()] {
-    asio::post(strand, [weak] {
-      if (const auto self = weak.lock()) beast::get_lowest_layer(self->stream_).close();
-    });
-  });
+  // The memory budget and a full table may each close it, on its own strand.
+  const auto cut = [weak = this->weak_from_this()] {
+    if (const auto self = weak.lock()) {
+      asio::post(self->stream_.get_executor(), [self] { self->Cut(); });
+    }
+  };
+  ticket_.OnEviction(cut);
+  share_.emplace(serving_.memory, ticket_.Address(), cut);
+  // What it holds is taken already, so waiting would save nothing: past the budget it is closed.
+  if (share_->Hold(Held()) != MemoryBudget::Share::Held::yes) return;
   if constexpr (kTls<Stream>) {
     if (!ticket_.HandshakeStarts()) return;
     beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
@@ -59,22 +64,36 @@ template <class Stream>
 void Connection<Stream>::ReadHead() {
   // One deadline for the head and the body together: each byte in time proves nothing.
   beast::get_lowest_layer(stream_).expires_after(bounds::kRequestTime);
+  deadline_.expires_after(bounds::kRequestTime);
   head_.emplace();
   head_->header_limit(bounds::kMostHeadBytes);
   // The handler says how large a body may be, once it knows what the request asks.
   head_->body_limit(boost::none);
-  http::async_read_header(stream_, buffer_, *head_,
-                          [self = this->shared_from_this()](const error_code& error, std::size_t) {
-                            self->OnHead(error);
-                          });
+  ContinueHead();
 }
 
 template <class Stream>
-void Connection<Stream>::OnHead(error_code error) {
+void Connection<Stream>::ContinueHead() {
+  http::async_read_header(
+      stream_, buffer_, *head_,
+      [self = this->shared_from_this()](const error_code& error, std::size_t headBytes) {
+        self->OnHead(error, headBytes);
+      });
+}
+
+template <class Stream>
+void Connection<Stream>::OnHead(error_code error, std::size_t headBytes) {
+  if (error == http::error::buffer_overflow && buffer_.max_size() < bounds::kMostBufferedBytes) {
+    GrowBuffer([](Connection& self) { self.ContinueHead(); });
+    return;
+  }
   if (error) {
     if (IsMalformed(error)) Refuse(http::status::bad_request);
     return;
   }
+  // Its fields, which the parser has taken out of the buffer.
+  headBytes_ = headBytes;
+  if (!share_->Force(Held())) return;
   const Head& head = head_->get();
   if (static_cast<std::size_t>(std::distance(head.begin(), head.end())) > bounds::kMostHeaders) {
     Refuse(http::status::bad_request);
@@ -98,10 +117,26 @@ void Connection<Stream>::Admit() {
     OnNetwork([](Connection& self) { self.Refuse(http::status::payload_too_large); });
     return;
   }
+  // No game compresses what it sends, and what a body unpacks to is not known until it has.
+  const std::string_view coding = head_->get()[http::field::content_encoding];
+  if (!coding.empty() && !beast::iequals(coding, "identity")) {
+    OnNetwork([](Connection& self) { self.Refuse(http::status::unsupported_media_type); });
+    return;
+  }
   body_.emplace(std::move(*head_));
   mostBodyBytes_ = admission.mostBodyBytes;
-  // Counts the data of a chunked body as it comes.
-  body_->body_limit(mostBodyBytes_);
+  // A declared body is held whole before any of it is read, as the parser then takes room for all
+  // of it; a chunked one a step at a time, which its parser counts as the chunks come.
+  bodyBytes_ = declared ? static_cast<std::size_t>(*declared)
+                        : std::min(bounds::kFirstChunkedBytes, mostBodyBytes_);
+  body_->body_limit(bodyBytes_);
+  if (share_->Hold(Held()) != MemoryBudget::Share::Held::yes) {
+    // Near the budget the body waits unread, and its deadline runs on.
+    OnNetwork([answer = std::move(admission.answer)](Connection& self) {
+      self.WhenHeld(self.Held(), [answer](Connection& held) { held.ReadBody(answer); });
+    });
+    return;
+  }
   // Mostly the body came with the head, and is answered at once.
   error_code error;
   if (buffer_.size() > 0) buffer_.consume(body_->put(buffer_.data(), error));
@@ -120,16 +155,10 @@ void Connection<Stream>::Admit() {
 
 template <class Stream>
 void Connection<Stream>::Answer(const std::function<Reply(std::string)>& answer) {
-  Decoded decoded = Decode(body_->get()[http::field::content_encoding],
-                           std::move(body_->get().body()), mostBodyBytes_);
-  if (decoded.refusal != http::status::ok) {
-    OnNetwork([status = decoded.refusal](Connection& self) { self.Refuse(status); });
-    return;
-  }
-  const bool large = decoded.body.size() > bounds::kLargeBodyBytes;
-  OnNetwork([reply = answer(std::move(decoded.body))](Connection& self) mutable {
-    self.Send(std::move(reply));
-  });
+  std::string body = std::move(body_->get().body());
+  const bool large = body.size() > bounds::kLargeBodyBytes;
+  OnNetwork(
+      [reply = answer(std::move(body))](Connection& self) mutable { self.Send(std::move(reply)); });
   // The parse of a large body leaves the allocator with many pages free among a few in use, which
   // it would keep; under a flood of such bodies they would stay held long after.
   if (large) malloc_trim(0);
@@ -145,26 +174,43 @@ void Connection<Stream>::OnNetwork(Work work) {
 template <class Stream>
 void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
   ticket_.Serving(false);
-  const auto read = [self = this->shared_from_this(), answer = std::move(answer)] {
-    http::async_read(
-        self->stream_, self->buffer_, *self->body_,
-        [self, answer](const error_code& error, std::size_t) { self->OnBody(error, answer); });
-  };
   if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
-    read();
+    ContinueBody(std::move(answer));
     return;
   }
   // Else the client waits a while before it sends the body.
   auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
                                                                   body_->get().version());
-  http::async_write(stream_, *going, [going, read](const error_code& error, std::size_t) {
-    if (!error) read();
-  });
+  http::async_write(stream_, *going,
+                    [going, self = this->shared_from_this(), answer = std::move(answer)](
+                        const error_code& error, std::size_t) {
+                      if (!error) self->ContinueBody(answer);
+                    });
+}
+
+template <class Stream>
+void Connection<Stream>::ContinueBody(std::function<Reply(std::string)> answer) {
+  // A chunked body has at once the room that it holds, so that growing takes no more.
+  if (!body_->content_length()) body_->get().body().reserve(bodyBytes_);
+  http::async_read(stream_, buffer_, *body_,
+                   [self = this->shared_from_this(), answer = std::move(answer)](
+                       const error_code& error, std::size_t) { self->OnBody(error, answer); });
 }
 
 template <class Stream>
 void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std::string)>& answer) {
-  if (error == http::error::body_limit) {
+  if (error == http::error::buffer_overflow && buffer_.max_size() < bounds::kMostBufferedBytes) {
+    GrowBuffer([answer](Connection& self) { self.ContinueBody(answer); });
+  } else if (error == http::error::body_limit && bodyBytes_ < mostBodyBytes_) {
+    // A chunked body past what it holds holds twice as much, up to its endpoint's bound.
+    const std::size_t grown = std::min(2 * bodyBytes_, mostBodyBytes_);
+    WhenHeld(Held() + grown - bodyBytes_, [grown, answer](Connection& self) {
+      // The chunk that did not fit is still unread, and all before it is in the body.
+      self.body_->body_limit(grown - self.body_->get().body().size());
+      self.bodyBytes_ = grown;
+      self.ContinueBody(answer);
+    });
+  } else if (error == http::error::body_limit) {
     Refuse(http::status::payload_too_large);
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
@@ -178,9 +224,17 @@ void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std:
 template <class Stream>
 void Connection<Stream>::Send(Reply reply) {
   ticket_.Serving(true);
+  // The body is gone into the reply, which holds what it does not stream from a file until it
+  // has been written.
+  error_code unread;
+  bodyBytes_ = 0;
+  replyBytes_ = beast::buffer_bytes(reply.prepare(unread));
+  if (!share_->Force(Held())) return;
   beast::get_lowest_layer(stream_).expires_after(bounds::kReplyTime);
   beast::async_write(stream_, std::move(reply),
                      [self = this->shared_from_this()](const error_code& error, std::size_t) {
+                       self->replyBytes_ = 0;
+                       self->share_->Force(self->Held());
                        if (!error) self->Linger();
                      });
 }
@@ -219,6 +273,49 @@ void Connection<Stream>::Discard() {
       [self = this->shared_from_this()](const error_code& error, std::size_t) {
         if (!error) self->Discard();
       });
+}
+
+template <class Stream>
+std::size_t Connection<Stream>::Held() const {
+  return bounds::kConnectionBytes + (kTls<Stream> ? bounds::kTlsConnectionBytes : 0) +
+         buffer_.max_size() + headBytes_ + bodyBytes_ + replyBytes_;
+}
+
+template <class Stream>
+template <class Next>
+void Connection<Stream>::WhenHeld(std::size_t bytes, Next next) {
+  using Held = MemoryBudget::Share::Held;
+  const Held held = share_->Hold(bytes, [self = this->shared_from_this(), next] {
+    asio::post(self->stream_.get_executor(), [self, next]() mutable {
+      self->deadline_.cancel();
+      next(*self);
+    });
+  });
+  if (held == Held::yes) {
+    next(*this);
+  } else if (held == Held::waiting) {
+    deadline_.async_wait([self = this->shared_from_this()](const error_code& error) {
+      // Then it ends, as one that had read as far would.
+      if (!error) self->share_->StopWaiting();
+    });
+  }
+}
+
+template <class Stream>
+template <class Next>
+void Connection<Stream>::GrowBuffer(Next next) {
+  const std::size_t grown = std::min(2 * buffer_.max_size(), bounds::kMostBufferedBytes);
+  WhenHeld(Held() + grown - buffer_.max_size(), [grown, next](Connection& self) mutable {
+    self.buffer_.max_size(grown);
+    next(self);
+  });
+}
+
+template <class Stream>
+void Connection<Stream>::Cut() {
+  // A handler that has the connection meanwhile touches only the request, never the stream.
+  deadline_.cancel();
+  beast::get_lowest_layer(stream_).close();
 }
 
 template class Connection<beast::tcp_stream>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -10,6 +11,7 @@
 
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
+#include "backend/server/memory_budget.h"
 #include "backend/server/tls_stream.h"
 
 namespace lunora::backend::server {
@@ -18,6 +20,7 @@ namespace lunora::backend::server {
 struct Serving {
   Handler& handler;
   boost::asio::thread_pool& handlers;
+  MemoryBudget& memory;
 };
 
 /// One client's connection, plain or under TLS, which serves one request within the bounds of
@@ -35,7 +38,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   using Parser = http::request_parser<http::string_body>;
 
   void ReadHead();
-  void OnHead(boost::beast::error_code error);
+  /// Reads on into the head, after the buffer has grown.
+  void ContinueHead();
+  void OnHead(boost::beast::error_code error, std::size_t headBytes);
   /// On a handler thread, as the connection waits.
   void Admit();
   /// On a handler thread, once the body is in.
@@ -44,6 +49,8 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   template <class Work>
   void OnNetwork(Work work);
   void ReadBody(std::function<Reply(std::string)> answer);
+  /// Reads on into the body, after its room has grown.
+  void ContinueBody(std::function<Reply(std::string)> answer);
   void OnBody(boost::beast::error_code error, const std::function<Reply(std::string)>& answer);
   /// Sends `reply`, then closes.
   void Send(Reply reply);
@@ -53,6 +60,18 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   void Linger();
   void Discard();
 
+  /// What the connection holds of the memory budget.
+  std::size_t Held() const;
+  /// Runs `next` with the connection once it holds `bytes`, on the thread that reads and writes for
+  /// it. Meanwhile no read is posted, and the request's deadline runs on.
+  template <class Next>
+  void WhenHeld(std::size_t bytes, Next next);
+  /// Doubles the buffer, once the budget has room, and runs `next`.
+  template <class Next>
+  void GrowBuffer(Next next);
+  /// Ends the connection, whose memory the budget has taken back.
+  void Cut();
+
   Stream stream_;
   Serving& serving_;
   const ConnectionCount::Ticket ticket_;
@@ -60,6 +79,12 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   std::optional<http::request_parser<http::empty_body>> head_;
   std::optional<Parser> body_;
   std::size_t mostBodyBytes_ = 0;
+  std::optional<MemoryBudget::Share> share_;
+  /// The request's deadline, for a connection that waits for memory with no read pending.
+  boost::asio::steady_timer deadline_;
+  std::size_t headBytes_ = 0;
+  std::size_t bodyBytes_ = 0;
+  std::size_t replyBytes_ = 0;
 };
 
 using PlainConnection = Connection<boost::beast::tcp_stream>;

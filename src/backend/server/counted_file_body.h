@@ -8,12 +8,15 @@
 
 namespace lunora::backend::server {
 
-/// A file that a reply streams, whose descriptor is counted with the connections' for as long as
-/// the reply holds it open, so that a crowd of slow readers cannot take the descriptors that the
-/// databases need.
+/// A file, or a part of one, that a reply streams, whose descriptor is counted with the
+/// connections' for as long as the reply holds it open, so that a crowd of slow readers cannot
+/// take the descriptors that the databases need.
+template <class File = boost::beast::file>
 struct CountedFileBody {
+  using Body = boost::beast::http::basic_file_body<File>;
+
   struct value_type {
-    boost::beast::http::file_body::value_type file;
+    typename Body::value_type file;
     DescriptorHold descriptor;
   };
 
@@ -21,7 +24,7 @@ struct CountedFileBody {
 
   class writer {
    public:
-    using const_buffers_type = boost::beast::http::file_body::writer::const_buffers_type;
+    using const_buffers_type = typename Body::writer::const_buffers_type;
 
     template <bool isRequest, class Fields>
     writer(boost::beast::http::header<isRequest, Fields>& head, value_type& body)
@@ -31,7 +34,7 @@ struct CountedFileBody {
     auto get(boost::beast::error_code& error) { return file_.get(error); }
 
    private:
-    boost::beast::http::file_body::writer file_;
+    typename Body::writer file_;
   };
 };
 

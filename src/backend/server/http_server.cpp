@@ -35,14 +35,15 @@ std::optional<asio::ssl::context> TlsFor(const Listening& listening) {
 
 }  // namespace
 
-HttpServer::HttpServer(const Listening& listening, Handler& handler)
+HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t memoryBytes)
     : connections_(DescriptorsForConnections(), bounds::kMostConnectionsPerClient,
                    bounds::kMostHandshakesPerClient),
+      memory_(memoryBytes),
       tls_(TlsFor(listening)),
       acceptor_(events_),
       pause_(events_),
       handlers_(bounds::kHandlerThreads),
-      serving_{handler, handlers_} {
+      serving_{handler, handlers_, memory_} {
   try {
     tcp::resolver resolver(events_);
     const tcp::endpoint endpoint =
