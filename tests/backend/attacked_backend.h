@@ -99,6 +99,8 @@ struct ProgramStart {
   rlim_t mostDescriptors = 0;
   /// Its --memory, in MiB; 0 keeps its default.
   int memoryMiB = 0;
+  /// Where it listens.
+  const char* listen = "127.0.0.1:0";
 };
 
 /// The program lunora-backend, as it serves several players, with the memory that it holds.
@@ -108,7 +110,7 @@ class Program {
     const std::filesystem::path pem = folder_.Path() / "server.pem";
     std::vector<std::string> words = {
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lunora-backend").string(),
-        "--data=" + (folder_.Path() / "data").string(), "--listen=127.0.0.1:0"};
+        "--data=" + (folder_.Path() / "data").string(), fmt::format("--listen={}", start.listen)};
     if (start.tls) {
       WriteCertificate(pem, "IP:127.0.0.1");
       words.insert(words.end(), {"--cert=" + pem.string(), "--key=" + pem.string()});

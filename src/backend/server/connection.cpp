@@ -37,17 +37,22 @@ Connection<Stream>::Connection(Stream stream, Serving& serving, ConnectionCount:
 
 template <class Stream>
 void Connection<Stream>::Start() {
-  share_.emplace(serving_.memory, ticket_.Address(), [weak = this->weak_from_this()] {
+  // The memory budget and a full table may each close it, on its own strand.
+  const auto cut = [weak = this->weak_from_this()] {
     if (const auto self = weak.lock()) {
       asio::post(self->stream_.get_executor(), [self] { self->Cut(); });
     }
-  });
+  };
+  ticket_.OnEviction(cut);
+  share_.emplace(serving_.memory, ticket_.Address(), cut);
   // What it holds is taken already, so waiting would save nothing: past the budget it is closed.
   if (share_->Hold(Held()) != MemoryBudget::Share::Held::yes) return;
   if constexpr (kTls<Stream>) {
+    if (!ticket_.HandshakeStarts()) return;
     beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
     stream_.async_handshake(asio::ssl::stream_base::server,
                             [self = this->shared_from_this()](const error_code& error) {
+                              self->ticket_.HandshakeEnded();
                               if (!error) self->ReadHead();
                             });
   } else {
@@ -94,6 +99,7 @@ void Connection<Stream>::OnHead(error_code error, std::size_t headBytes) {
     Refuse(http::status::bad_request);
     return;
   }
+  ticket_.Serving(true);
   asio::post(serving_.handlers, [self = this->shared_from_this()] { self->Admit(); });
 }
 
@@ -167,6 +173,7 @@ void Connection<Stream>::OnNetwork(Work work) {
 
 template <class Stream>
 void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
+  ticket_.Serving(false);
   if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
     ContinueBody(std::move(answer));
     return;
@@ -208,6 +215,7 @@ void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std:
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
   } else if (!error) {
+    ticket_.Serving(true);
     asio::post(serving_.handlers,
                [self = this->shared_from_this(), answer] { self->Answer(answer); });
   }
@@ -215,6 +223,7 @@ void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std:
 
 template <class Stream>
 void Connection<Stream>::Send(Reply reply) {
+  ticket_.Serving(true);
   // The body is gone into the reply, which holds what it does not stream from a file until it
   // has been written.
   error_code unread;
@@ -243,6 +252,7 @@ void Connection<Stream>::Refuse(http::status status) {
 
 template <class Stream>
 void Connection<Stream>::Linger() {
+  ticket_.Serving(false);
   auto& lowest = beast::get_lowest_layer(stream_);
   lowest.expires_after(bounds::kLingerTime);
   if constexpr (kTls<Stream>) {
@@ -309,6 +319,6 @@ void Connection<Stream>::Cut() {
 }
 
 template class Connection<beast::tcp_stream>;
-template class Connection<beast::ssl_stream<beast::tcp_stream>>;
+template class Connection<TlsStream>;
 
 }  // namespace lunora::backend::server

@@ -12,6 +12,7 @@
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
 #include "backend/server/memory_budget.h"
+#include "backend/server/tls_stream.h"
 
 namespace lunora::backend::server {
 
@@ -87,6 +88,6 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
 };
 
 using PlainConnection = Connection<boost::beast::tcp_stream>;
-using TlsConnection = Connection<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
+using TlsConnection = Connection<TlsStream>;
 
 }  // namespace lunora::backend::server
