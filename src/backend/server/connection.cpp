@@ -1,6 +1,7 @@
 #include "backend/server/connection.h"
 
 #include <malloc.h>
+#include <poll.h>
 
 #include <boost/asio/post.hpp>
 
@@ -51,7 +52,8 @@ void Connection<Stream>::Start() {
 template <class Stream>
 void Connection<Stream>::ReadHead() {
   // One deadline for the head and the body together: each byte in time proves nothing.
-  beast::get_lowest_layer(stream_).expires_after(bounds::kRequestTime);
+  deadline_ = std::chrono::steady_clock::now() + bounds::kRequestTime;
+  beast::get_lowest_layer(stream_).expires_at(deadline_);
   head_.emplace();
   head_->header_limit(bounds::kMostHeadBytes);
   // The handler says how large a body may be, once it knows what the request asks.
@@ -73,73 +75,61 @@ void Connection<Stream>::OnHead(error_code error) {
     Refuse(http::status::bad_request);
     return;
   }
-  asio::post(serving_.handlers, [self = this->shared_from_this()] { self->Admit(); });
-}
-
-template <class Stream>
-void Connection<Stream>::Admit() {
-  Admission admission = serving_.handler.Admit(head_->get(), ticket_.Address());
-  if (admission.reply) {
-    OnNetwork([reply = std::move(*admission.reply)](Connection& self) mutable {
-      self.Send(std::move(reply));
-    });
-    return;
-  }
-  const auto declared = head_->content_length();
-  if (declared && *declared > admission.mostBodyBytes) {
-    OnNetwork([](Connection& self) { self.Refuse(http::status::payload_too_large); });
-    return;
-  }
-  body_.emplace(std::move(*head_));
-  mostBodyBytes_ = admission.mostBodyBytes;
-  // Counts the data of a chunked body as it comes.
-  body_->body_limit(mostBodyBytes_);
-  // Mostly the body came with the head, and is answered at once.
-  error_code error;
-  if (buffer_.size() > 0) buffer_.consume(body_->put(buffer_.data(), error));
-  if (body_->is_done()) {
-    Answer(admission.answer);
-  } else if (error && error != http::error::need_more) {
-    OnNetwork([error, answer = std::move(admission.answer)](Connection& self) {
-      self.OnBody(error, answer);
-    });
-  } else {
-    OnNetwork([answer = std::move(admission.answer)](Connection& self) mutable {
-      self.ReadBody(std::move(answer));
-    });
-  }
-}
-
-template <class Stream>
-void Connection<Stream>::Answer(const std::function<Reply(std::string)>& answer) {
-  Decoded decoded = Decode(body_->get()[http::field::content_encoding],
-                           std::move(body_->get().body()), mostBodyBytes_);
-  if (decoded.refusal != http::status::ok) {
-    OnNetwork([status = decoded.refusal](Connection& self) { self.Refuse(status); });
-    return;
-  }
-  const bool large = decoded.body.size() > bounds::kLargeBodyBytes;
-  OnNetwork([reply = answer(std::move(decoded.body))](Connection& self) mutable {
-    self.Send(std::move(reply));
-  });
-  // The parse of a large body leaves the allocator with many pages free among a few in use, which
-  // it would keep; under a flood of such bodies they would stay held long after.
-  if (large) malloc_trim(0);
+  InTurn([](Connection& self) { self.Admit(); });
 }
 
 template <class Stream>
 template <class Work>
-void Connection<Stream>::OnNetwork(Work work) {
-  asio::post(stream_.get_executor(),
-             [self = this->shared_from_this(), work = std::move(work)]() mutable { work(*self); });
+void Connection<Stream>::InTurn(Work work) {
+  const bool waits =
+      serving_.turns.Wait(ticket_.Address(), [self = this->shared_from_this(), work] {
+        // Dropped unserved, which closes the connection.
+        if (!self->Gone()) work(*self);
+      });
+  if (!waits) Refuse(http::status::too_many_requests);
 }
 
 template <class Stream>
-void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
-  const auto read = [self = this->shared_from_this(), answer = std::move(answer)] {
-    http::async_read(
-        self->stream_, self->buffer_, *self->body_,
-        [self, answer](const error_code& error, std::size_t) { self->OnBody(error, answer); });
+bool Connection<Stream>::Gone() {
+  if (std::chrono::steady_clock::now() >= deadline_) return true;
+  // Nothing is pending on the stream while it waits, so its socket may be looked at here.
+  pollfd peer{.fd = beast::get_lowest_layer(stream_).socket().native_handle(),
+              .events = POLLRDHUP,
+              .revents = 0};
+  return poll(&peer, 1, 0) == 1 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+template <class Stream>
+void Connection<Stream>::Admit() {
+  OnNetwork([admission = serving_.handler.Admit(head_->get(), ticket_.Address())](
+                Connection& self) mutable { self.OnAdmission(std::move(admission)); });
+}
+
+template <class Stream>
+void Connection<Stream>::OnAdmission(Admission admission) {
+  if (Reply* reply = std::get_if<Reply>(&admission)) {
+    Send(std::move(*reply));
+    return;
+  }
+  reading_ = std::get<Reading>(std::move(admission));
+  const auto declared = head_->content_length();
+  if (declared && *declared > reading_.mostBodyBytes) {
+    Refuse(http::status::payload_too_large);
+    return;
+  }
+  body_.emplace(std::move(*head_));
+  // Counts the data of a chunked body as it comes.
+  body_->body_limit(reading_.mostBodyBytes);
+  ReadBody();
+}
+
+template <class Stream>
+void Connection<Stream>::ReadBody() {
+  // Mostly the body came with the head, and the read takes it from the buffer at once. What comes
+  // after a body is left unread, and a body that is whole already takes nothing more.
+  const auto read = [self = this->shared_from_this()] {
+    http::async_read(self->stream_, self->buffer_, *self->body_,
+                     [self](const error_code& error, std::size_t) { self->OnBody(error); });
   };
   if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
     read();
@@ -154,15 +144,38 @@ void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
 }
 
 template <class Stream>
-void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std::string)>& answer) {
+void Connection<Stream>::OnBody(error_code error) {
   if (error == http::error::body_limit) {
     Refuse(http::status::payload_too_large);
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
   } else if (!error) {
-    asio::post(serving_.handlers,
-               [self = this->shared_from_this(), answer] { self->Answer(answer); });
+    InTurn([](Connection& self) { self.Answer(); });
   }
+}
+
+template <class Stream>
+void Connection<Stream>::Answer() {
+  Decoded decoded = Decode(body_->get()[http::field::content_encoding],
+                           std::move(body_->get().body()), reading_.mostBodyBytes);
+  if (decoded.refusal != http::status::ok) {
+    OnNetwork([status = decoded.refusal](Connection& self) { self.Refuse(status); });
+    return;
+  }
+  const bool large = decoded.body.size() > bounds::kLargeBodyBytes;
+  OnNetwork([reply = reading_.answer(std::move(decoded.body))](Connection& self) mutable {
+    self.Send(std::move(reply));
+  });
+  // The parse of a large body leaves the allocator with many pages free among a few in use, which
+  // it would keep; under a flood of such bodies they would stay held long after.
+  if (large) malloc_trim(0);
+}
+
+template <class Stream>
+template <class Work>
+void Connection<Stream>::OnNetwork(Work work) {
+  asio::post(stream_.get_executor(),
+             [self = this->shared_from_this(), work = std::move(work)]() mutable { work(*self); });
 }
 
 template <class Stream>
@@ -190,13 +203,23 @@ void Connection<Stream>::Linger() {
   auto& lowest = beast::get_lowest_layer(stream_);
   lowest.expires_after(bounds::kLingerTime);
   if constexpr (kTls<Stream>) {
-    // Its close_notify tells the client that the reply is whole.
-    stream_.async_shutdown([self = this->shared_from_this()](const error_code&) {});
+    // Its close_notify tells the client that the reply is whole. A shutdown that waited for the
+    // client's would fail at the first bytes of a body that the client still sends, and drop the
+    // connection under it; so what comes after is thrown away unread, as over plain TCP.
+    SSL_set_shutdown(stream_.native_handle(), SSL_RECEIVED_SHUTDOWN);
+    stream_.async_shutdown([self = this->shared_from_this()](const error_code& error) {
+      if (!error) self->EndSending();
+    });
   } else {
-    error_code ignored;
-    lowest.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-    Discard();
+    EndSending();
   }
+}
+
+template <class Stream>
+void Connection<Stream>::EndSending() {
+  error_code ignored;
+  beast::get_lowest_layer(stream_).socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  Discard();
 }
 
 template <class Stream>

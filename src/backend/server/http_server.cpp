@@ -53,8 +53,8 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler)
       tls_(TlsFor(listening)),
       acceptor_(events_),
       pause_(events_),
-      handlers_(bounds::kHandlerThreads),
-      serving_{handler, handlers_} {
+      turns_(bounds::kHandlerThreads, bounds::kMostWaitingPerClient),
+      serving_{handler, turns_} {
   try {
     tcp::resolver resolver(events_);
     const tcp::endpoint endpoint =
@@ -80,7 +80,6 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler)
 HttpServer::~HttpServer() {
   events_.stop();
   for (std::thread& thread : network_) thread.join();
-  handlers_.join();
 }
 
 void HttpServer::Accept() {
