@@ -55,8 +55,8 @@ bool Turns::Wait(const std::string& client, std::function<void()> work) {
 void Turns::Queue(Lines::iterator line) {
   if (line->second.turn) turns_.erase(*line->second.turn);
   line->second.turn.reset();
-  if (line->second.waiting.empty() || line->second.running) return;
-  line->second.turn = Turn(line->second.had, queued_++);
+  if (line->second.waiting.empty()) return;
+  line->second.turn = Turn(line->second.running > 0, line->second.had, queued_++);
   turns_.emplace(*line->second.turn, line);
 }
 
@@ -79,7 +79,7 @@ void Turns::Serve() {
     if (ending_) return;
     const Lines::iterator line = turns_.begin()->second;
     Line& taken = line->second;
-    taken.running = true;
+    ++taken.running;
     std::function<void()> work = std::move(taken.waiting.front());
     taken.waiting.pop_front();
     Queue(line);
@@ -95,14 +95,12 @@ void Turns::Serve() {
     // Adds `took` to what the line had, as a sum of powers of two counted from now.
     const double now = Now();
     taken.had = now + std::log2(std::exp2(taken.had - now) + took);
-    taken.running = false;
+    --taken.running;
     if (taken.Idle()) {
       ++idle_;
       Forget();
     } else {
       Queue(line);
-      // Another thread may have waited for this line alone.
-      work_.notify_one();
     }
   }
 }

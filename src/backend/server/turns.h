@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 namespace lunora::backend::server {
@@ -33,8 +33,10 @@ class Turns {
 
  private:
   using Clock = std::chrono::steady_clock;
-  /// Orders the lines by what they have had of late, and those alike by when they came.
-  using Turn = std::pair<double, std::uint64_t>;
+  /// Orders the lines that have work running after those that have none, then by what they have
+  /// had of late, and those alike by when they came: one client's work takes one thread at a time
+  /// while others wait, and all of them when none do.
+  using Turn = std::tuple<bool, double, std::uint64_t>;
 
   struct Line {
     std::deque<std::function<void()>> waiting;
@@ -42,12 +44,11 @@ class Turns {
     /// with every kHalfLife that has passed since: as its logarithm, plus the half-lives since
     /// the start, which orders the lines alike at any time.
     double had = -std::numeric_limits<double>::infinity();
-    bool running = false;
-    /// Its place among the turns, while it has work waiting and none running: one client's work
-    /// takes one thread at a time, and what it took is counted before it is given another.
+    int running = 0;
+    /// Its place among the turns, while it has work waiting.
     std::optional<Turn> turn;
 
-    bool Idle() const { return waiting.empty() && !running; }
+    bool Idle() const { return waiting.empty() && running == 0; }
   };
   /// Of the clients whose work waits or runs, and of those that have had time of late.
   using Lines = std::map<std::string, Line, std::less<>>;
