@@ -123,7 +123,9 @@ TEST_F(Turns, APlayerLogsInWithinTwoSecondsDuringAFloodFromOtherAddressesAndAfte
     SCOPED_TRACE(flood.name);
     const Program program;
     Flooding flooding(program, flood, 16);
-    std::this_thread::sleep_for(2s);
+    // Until each client floods at its pace: its first dear request looks like any other, and
+    // waits for a turn as a player's does.
+    std::this_thread::sleep_for(5s);
     for (int login = 0; login < 3; ++login) {
       EXPECT_TRUE(PlayerLogsIn(program.Origin())) << "during the flood";
       std::this_thread::sleep_for(1s);
