@@ -38,7 +38,7 @@ Backend::Backend(const Options& options) {
   routes_ = std::make_unique<Routes>(*api_, options.resources, options.clock);
   server_ = std::make_unique<server::HttpServer>(
       server::Listening{options.host, options.port, options.certificate, options.privateKey},
-      *routes_);
+      *routes_, static_cast<std::size_t>(options.memoryBytes));
   origin_ = fmt::format("{}://{}:{}", options.certificate.empty() ? "http" : "https",
                         PublicName(options.host), server_->Port());
 }

@@ -34,6 +34,8 @@ struct Options {
   /// The most that the players' data may take. Near it new players and larger uploads are
   /// refused, while the players that it holds go on logging in and saving.
   std::int64_t storeBytes = std::int64_t{1} << 30;
+  /// The most that all connections together may hold: their heads, bodies, replies and TLS state.
+  std::int64_t memoryBytes = std::int64_t{256} << 20;
 };
 
 /// The game's back-end: an HTTP server on threads of its own, listening from its construction to

@@ -27,11 +27,13 @@ void ReadPlans(const Json& plans, const std::string& season, Configuration& conf
   }
 }
 
-/// Starting items, chests and chapters come from the game's own asset, so that the two always
-/// agree.
+/// Starting items, chests, chapters and room sizes come from the game's own asset, so that the two
+/// always agree.
 void ReadGameAsset(const Json& asset, Configuration& configuration) {
   configuration.chapters = asset.at("chapters");
   configuration.levelsPerChapter = asset.at("levelsPerChapter");
+  configuration.firstRoomSide = asset.at("firstRoomSide");
+  configuration.largestRoomSide = asset.at("largestRoomSide");
   int slot = 0;
   for (const Json& bonus : asset.at("bonusDatas")) {
     configuration.startingItems.push_back({kBonusKind, slot++, bonus.at("num")});

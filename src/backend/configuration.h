@@ -42,6 +42,10 @@ struct Configuration {  // NOLINT(bugprone-exception-escape): making a null Json
   /// each chapter before it.
   int chapters = 0;
   int levelsPerChapter = 0;
+  /// The cells along each side of a room's floor when it opens, and at most. No side grows past
+  /// the largest, nor does the wall.
+  int firstRoomSide = 0;
+  int largestRoomSide = 0;
 };
 
 /// Throws when a file is missing or malformed.

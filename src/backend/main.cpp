@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <getopt.h>
-#include <sys/resource.h>
 
 #include <charconv>
 #include <csignal>
@@ -16,6 +15,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr char kUsage[] =
     R"(Usage: lunora-backend --data DIR --listen HOST:PORT [--cert FILE --key FILE] [--store MIB]
+                      [--memory MIB]
 
 Runs the back-end of Lunora's Home for several players, until it is interrupted.
 
@@ -25,13 +25,15 @@ Runs the back-end of Lunora's Home for several players, until it is interrupted.
   --key FILE          its PEM private key
   --store MIB         the most that the players' data may take, in MiB (1024); near it
                       new players and larger homes are refused
+  --memory MIB        the most that all connections together may hold, in MiB (256); near
+                      it requests wait, and a client that holds more than its share is cut
   --help              shows this text
 
 Give each player DIR/client-settings.json, to use as the game's settings.json.
 Games on other machines accept HTTPS only.
 )";
 
-bool ReadStore(std::string_view mebibytes, Options& options) {
+bool ReadMebibytes(std::string_view mebibytes, std::int64_t& bytes) {
   constexpr int kMebibyteBits = 20;
   std::int64_t read = 0;
   const char* end = mebibytes.data() + mebibytes.size();
@@ -40,7 +42,7 @@ bool ReadStore(std::string_view mebibytes, Options& options) {
       read > std::numeric_limits<std::int64_t>::max() >> kMebibyteBits) {
     return false;
   }
-  options.storeBytes = read << kMebibyteBits;
+  bytes = read << kMebibyteBits;
   return true;
 }
 
@@ -58,18 +60,8 @@ bool ReadAddress(std::string_view address, Options& options) {
   return read.ec == std::errc() && read.ptr == end;
 }
 
-/// Every connection takes a descriptor, and the usual soft limit of 1,024 would leave room for few
-/// players while the back-end may have many more.
-void RaiseDescriptorLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 /// Serves until SIGINT or SIGTERM.
 void Serve(const Options& options) {
-  RaiseDescriptorLimit();
   // Blocked before the server's threads start, so that only the wait below receives them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -88,13 +80,11 @@ void Serve(const Options& options) {
 }
 
 int Run(int argc, char** argv) {
-  const option known[] = {{"data", required_argument, nullptr, 'd'},
-                          {"listen", required_argument, nullptr, 'l'},
-                          {"cert", required_argument, nullptr, 'c'},
-                          {"key", required_argument, nullptr, 'k'},
-                          {"store", required_argument, nullptr, 's'},
-                          {"help", no_argument, nullptr, 'h'},
-                          {}};
+  const option known[] = {
+      {"data", required_argument, nullptr, 'd'},  {"listen", required_argument, nullptr, 'l'},
+      {"cert", required_argument, nullptr, 'c'},  {"key", required_argument, nullptr, 'k'},
+      {"store", required_argument, nullptr, 's'}, {"memory", required_argument, nullptr, 'm'},
+      {"help", no_argument, nullptr, 'h'},        {}};
   Options options;
   bool hasAddress = false;
   bool understood = true;
@@ -113,7 +103,10 @@ int Run(int argc, char** argv) {
         options.privateKey = optarg;
         break;
       case 's':
-        understood = ReadStore(optarg, options) && understood;
+        understood = ReadMebibytes(optarg, options.storeBytes) && understood;
+        break;
+      case 'm':
+        understood = ReadMebibytes(optarg, options.memoryBytes) && understood;
         break;
       case 'h':
         fmt::print("{}", kUsage);

@@ -54,9 +54,9 @@ Routes::Routes(Api& api, const std::filesystem::path& resources, Clock clock)
   }
 }
 
-server::Admission Routes::Admit(const server::Head& head, const std::string& address) {
+server::Admission Routes::Admit(const server::Head& head, const std::string& client) {
   try {
-    return Route(head, address);
+    return Route(head, client);
   } catch (...) {
     return Refusal(head.target(), head.version());
   }
@@ -67,7 +67,7 @@ server::Reply Routes::Refuse(http::status status, unsigned version) {
   return JsonReply(status, ApiError(code, StatusName(code)).Envelope(), version);
 }
 
-server::Admission Routes::Route(const server::Head& head, const std::string& address) {
+server::Admission Routes::Route(const server::Head& head, const std::string& client) {
   const auto target = boost::urls::parse_origin_form(head.target());
   if (!target) throw ApiError(Status::BadRequest, "Bad Request");
   const std::string path = target->path();
@@ -82,7 +82,7 @@ server::Admission Routes::Route(const server::Head& head, const std::string& add
     }
     request.authorization = head[http::field::authorization];
     request.signature = head["X-Lunora-home-Signature"];
-    request.address = address;
+    request.client = client;
     return ToApi(found->second, head, std::move(request));
   }
   if (!get) throw ApiError(Status::NotFound, "Not Found");

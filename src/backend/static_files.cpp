@@ -1,9 +1,10 @@
 #include "backend/static_files.h"
 
 #include <charconv>
-#include <fstream>
 
 #include "backend/api/api_error.h"
+#include "backend/file_slice.h"
+#include "backend/server/counted_file_body.h"
 
 namespace lunora::backend {
 namespace {
@@ -89,10 +90,15 @@ server::Reply FileReply(const std::filesystem::path& folder, std::string_view na
   }
   const std::uint64_t size = std::filesystem::file_size(file);
   const auto range = head.find(http::field::range);
+  // A file that streams holds a descriptor beside its connection's.
+  std::optional<server::DescriptorHold> descriptor = server::DescriptorHold::Within();
+  if (!descriptor) throw ApiError(Status::Unavailable, "Service Unavailable");
   if (range == head.end()) {
-    http::response<http::file_body> reply;
+    http::response<server::CountedFileBody<>> reply(
+        std::piecewise_construct,
+        std::forward_as_tuple(http::file_body::value_type(), std::move(*descriptor)));
     boost::beast::error_code error;
-    reply.body().open(file.c_str(), boost::beast::file_mode::scan, error);
+    reply.body().file.open(file.c_str(), boost::beast::file_mode::scan, error);
     if (error) throw ApiError(Status::NotFound, "Not Found");
     Describe(reply, head, file);
     reply.prepare_payload();
@@ -100,20 +106,29 @@ server::Reply FileReply(const std::filesystem::path& folder, std::string_view na
   }
 
   const std::optional<Slice> slice = SliceOf(range->value(), size);
-  http::response<http::string_body> reply;
-  Describe(reply, head, file);
   if (!slice) {
-    reply.result(http::status::range_not_satisfiable);
-    reply.set(http::field::content_range, fmt::format("bytes */{}", size));
-  } else {
-    reply.result(http::status::partial_content);
-    reply.set(http::field::content_range,
-              fmt::format("bytes {}-{}/{}", slice->first, slice->last, size));
-    reply.body().resize(slice->last - slice->first + 1);
-    std::ifstream bytes(file, std::ios::binary);
-    bytes.seekg(static_cast<std::streamoff>(slice->first));
-    bytes.read(reply.body().data(), static_cast<std::streamsize>(reply.body().size()));
+    http::response<http::empty_body> refusal(http::status::range_not_satisfiable, head.version());
+    Describe(refusal, head, file);
+    refusal.set(http::field::content_range, fmt::format("bytes */{}", size));
+    refusal.prepare_payload();
+    return refusal;
   }
+  // From the file, as a whole file is sent: a client that does not read would hold a copy.
+  http::response<server::CountedFileBody<FileSlice>> reply(
+      std::piecewise_construct,
+      std::forward_as_tuple(http::basic_file_body<FileSlice>::value_type(),
+                            std::move(*descriptor)));
+  reply.result(http::status::partial_content);
+  reply.version(head.version());
+  FileSlice part;
+  boost::beast::error_code error;
+  part.open(file.c_str(), boost::beast::file_mode::scan, error);
+  if (!error) part.Narrow(slice->first, slice->last - slice->first + 1, error);
+  if (!error) reply.body().file.reset(std::move(part), error);
+  if (error) throw ApiError(Status::NotFound, "Not Found");
+  Describe(reply, head, file);
+  reply.set(http::field::content_range,
+            fmt::format("bytes {}-{}/{}", slice->first, slice->last, size));
   reply.prepare_payload();
   return reply;
 }

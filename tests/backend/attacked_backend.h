@@ -92,6 +92,10 @@ struct ProgramStart {
   /// The descriptors that it may open, as it starts (soft) and at most (hard); 0 keeps ours.
   rlim_t descriptors = 0;
   rlim_t mostDescriptors = 0;
+  /// Its --memory, in MiB; 0 keeps its default.
+  int memoryMiB = 0;
+  /// Where it listens.
+  const char* listen = "127.0.0.1:0";
 };
 
 /// The program lunora-backend, as it serves several players, with the memory that it holds.
@@ -101,11 +105,12 @@ class Program {
     const std::filesystem::path pem = folder_.Path() / "server.pem";
     std::vector<std::string> words = {
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lunora-backend").string(),
-        "--data=" + (folder_.Path() / "data").string(), "--listen=127.0.0.1:0"};
+        "--data=" + (folder_.Path() / "data").string(), fmt::format("--listen={}", start.listen)};
     if (start.tls) {
       WriteCertificate(pem, "IP:127.0.0.1");
       words.insert(words.end(), {"--cert=" + pem.string(), "--key=" + pem.string()});
     }
+    if (start.memoryMiB > 0) words.push_back(fmt::format("--memory={}", start.memoryMiB));
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);

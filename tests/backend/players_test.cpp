@@ -149,10 +149,12 @@ TEST_F(Players, BadRequestsGetTheEnvelopeAndChangeNothing) {
     EXPECT_TRUE(reply.Message().is_string() && reply.json["error"].is_string());
   }
 
+  // No game compresses what it sends, and what a body unpacks to is unknown until it has.
   httplib::Client squeezing = player.Connect();
   squeezing.set_compress(true);
-  const std::string bomb = std::string(5 << 20, ' ') + Profile().dump();
-  EXPECT_EQ(squeezing.Post(player.base + "users/update", bomb, "application/json")->status, 413);
+  EXPECT_EQ(
+      squeezing.Post(player.base + "users/update", Profile().dump(), "application/json")->status,
+      415);
   // Refused at once, without waiting for chunks that might never end. The client sends a length
   // beside the chunks, which leaves the body's end in doubt.
   EXPECT_EQ(player.PostText("nowhere", "", {{"Transfer-Encoding", "chunked"}}).status, 400);

@@ -50,6 +50,7 @@ TEST(Text, WhatDoesNotFitWrapsThenShrinksThenEndsInAnEllipsis) {
     Vec2 bounds;
     const char* shown;
     bool shrunk;
+    const char* text = "one two three";
   };
   const Case cases[] = {
       {plain, {130, 24}, "one two three", false},
@@ -57,9 +58,11 @@ TEST(Text, WhatDoesNotFitWrapsThenShrinksThenEndsInAnEllipsis) {
       {plain, {75, 48}, "one two three", true},
       {plain, {40, 48}, "one two…", true},
       {plain.Wrapped(), {25, 24}, "one/two…", true},
+      {plain.Wrapped(), {85, 48}, "jack-o'-/lantern", false, "jack-o'-lantern"},
+      {plain.Wrapped(), {30, 48}, "-jack", true, "-jack"},
   };
   for (const Case& it : cases) {
-    const TextLayout layout = Set("one two three", it.style, it.bounds);
+    const TextLayout layout = Set(it.text, it.style, it.bounds);
     EXPECT_EQ(Spell(layout), it.shown);
     EXPECT_EQ(layout.letters[0].letter.size < plain.size, it.shrunk) << it.shown;
     EXPECT_LE(layout.size.x, it.bounds.x) << it.shown;

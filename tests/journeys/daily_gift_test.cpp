@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/scene/find.h"
 #include "foundation/player/user_data_manager.h"
 #include "journeys/online_journey.h"
@@ -117,7 +119,12 @@ TEST_P(DailyGiftWithItsAnswerLost, IsPaidOnceAsTheCalendarShowsItCounted) {
 INSTANTIATE_TEST_SUITE_P(Each, DailyGiftWithItsAnswerLost,
                          testing::Values(Fault::Kind::Lose, Fault::Kind::Stall));
 
-TEST_F(DailyGiftOnASlowLine, WhoseAnswerIsLostWaitsForItsPlayerAcrossAnotherEnvironment) {
+/// Whether the player of the other environment is this one: a back-end of its own may well give
+/// the same id.
+class DailyGiftWhoseAnswerIsLost : public OnlineJourney,
+                                   public testing::WithParamInterface<bool> {};
+
+TEST_P(DailyGiftWhoseAnswerIsLost, WaitsForItsPlayerAcrossAnotherEnvironment) {
   constexpr char kClaim[] = "daily-login/update";
   Run("until loginGuestButton\ntap loginGuestButton\nuntil dailyBox1");
   // Neither the answer nor the calendar's second look gets back: the claim stays unsettled.
@@ -129,15 +136,31 @@ TEST_F(DailyGiftOnASlowLine, WhoseAnswerIsLostWaitsForItsPlayerAcrossAnotherEnvi
   ASSERT_EQ(State("/record/gold"), 0);
 
   network.Heal();
+  const std::string id = State("/record/userId");
+  if (GetParam()) {
+    network.Tamper([id](const std::string& reply) {
+      return std::regex_replace(reply, std::regex(R"("userId":"[^"]*")"),
+                                R"("userId":")" + id + '"');
+    });
+  }
   Restart();
-  Run("tap domainSelect\nuntil Staging\ntap Staging");
-  LogIn();
+  // There, the day's gift is claimed and paid.
+  Run("tap domainSelect\nuntil Staging\ntap Staging\nuntil loginGuestButton\ntap loginGuestButton\n"
+      "until dailyBox1\ntap dailyBox1\nuntil OnPointerClick\ntap OnPointerClick\nuntil "
+      "closeButton");
+  ASSERT_EQ(State("/record/gold"), 100);
+  ASSERT_EQ(State("/record/userId") == id, GetParam());
+  network.Heal();
   Restart();
   Run("tap domainSelect\nuntil Production\ntap Production");
   LogIn();
   EXPECT_EQ(State("/record/gold"), 100);
-  EXPECT_EQ(network.Seen(kClaim).size(), 1);
+  EXPECT_EQ(network.Seen(kClaim).size(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DailyGiftWhoseAnswerIsLost, testing::Bool(), [](const auto& test) {
+  return test.param ? "OfTheSamePlayer" : "OfAnotherPlayer";
+});
 
 /// A claim that is still out when the game is killed: one that never arrives, or one that the
 /// back-end counts.

@@ -106,7 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                             [](UserDataManager& player) {
                               player.AddReward({{RewardGroupType::UnlimitedLives, 0, 60}});
                             },
-                            "/record/unlimitedLive"}),
+                            "/record/unlimitedLive"},
+                    Earning{"UnlimitedBombs",
+                            [](UserDataManager& player) {
+                              player.AddReward({{RewardGroupType::UnlimitedBomb, 0, 60}});
+                            },
+                            "/record/bonusData"},
+                    // Hearts bought for lives that were spent: the lives alone are no progress.
+                    Earning{"GrantedPayment",
+                            [](UserDataManager& player) {
+                              for (int life = 0; life < 3; ++life) player.SpendLive();
+                              ASSERT_TRUE(ServerRecord::Instance()->IAPReward(
+                                  R"({"data": {"reward": "{\"item\": [{\"typePlay\": 8, )"
+                                  R"(\"typeItem\": 0, \"quantity\": 2}]}"}})",
+                                  "purchase-1"));
+                            },
+                            "/record/liveFullAt"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class LostRooms : public Progress {
@@ -144,6 +159,8 @@ class LostRooms : public Progress {
     LogIn();
   }
 
+  static std::vector<RoomData>& Rooms() { return UserDataManager::Instance()->UserData.rooms; }
+
   static const UserFurnitureOOP& Stool() {
     return *UserDataManager::Instance()->UserData.listFurniture.at(0);
   }
@@ -156,6 +173,35 @@ TEST_F(LostRooms, AreGivenBackToTheBackEnd) {
   EXPECT_EQ(UserDataManager::Instance()->FloorWidth(), 24);
   EXPECT_TRUE(Stool().isPlaced);
   EXPECT_EQ(State("/record/level"), 12);
+}
+
+// The back-end opens the second chapter's room only once it holds a level that reaches it, which
+// only the upload of the kept record brings.
+TEST_F(LostRooms, OfALaterChapterAreGivenBackOnceTheLevelThatOpensItIsThere) {
+  LogIn();
+  Run("set level 25");
+  Restart();
+  LogIn();
+  Settle();
+  ASSERT_EQ(Rooms().size(), 2u);
+  Rooms()[1].floorWidth = 20;
+  Rooms()[1].floorHeight = 24;
+  Restart();
+  LoseThePlayers();
+  // A slow upload: the rooms must wait for it.
+  network.Break("users/update", {.kind = Fault::Kind::Delay, .times = 1});
+  LogIn();
+  Run("wait 1");
+  network.Heal();
+  Settle();
+  Run("wait 1\nquit");
+
+  LaunchWithoutTheSave();
+  Settle();
+  EXPECT_EQ(State("/record/level"), 25);
+  ASSERT_EQ(Rooms().size(), 2u);
+  EXPECT_EQ(Rooms()[1].floorWidth, 20);
+  EXPECT_EQ(Rooms()[1].floorHeight, 24);
 }
 
 TEST_F(LostRooms, AreNotLostWhileTheBackEndCannotBeGivenThem) {

@@ -8,18 +8,30 @@
 namespace lunora::playtest {
 namespace {
 
-using Tour = testing::TestWithParam<std::string_view>;
+// Each leg in a landscape window and in two taller than wide, where the canvas is tall and the
+// popups are enlarged: a phone held upright, and a window a little taller than wide.
+using Tour = testing::TestWithParam<std::tuple<std::string_view, glm::ivec2>>;
 
 TEST_P(Tour, ReachesItsEndAndFindsNothingTooSmall) {
+  const auto& [leg, size] = GetParam();
   const TemporaryFolder folder;
-  const Json report = WalkLeg(GetParam(), {.size = {320, 180}}, folder.Path());
+  const Json report = WalkLeg(leg, {.size = size}, folder.Path());
   ASSERT_TRUE(report["ok"]) << report;
   EXPECT_THAT(report["flaws"], testing::IsEmpty());
   EXPECT_TRUE(exists(folder.Path() / (report["pictures"].at(0).get<std::string>() + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Legs, Tour, testing::ValuesIn(TourLegs()),
-                         [](const auto& leg) { return std::string(leg.param); });
+std::string LegAndShape(const testing::TestParamInfo<Tour::ParamType>& info) {
+  const auto& [leg, size] = info.param;
+  return fmt::format("{}_{}x{}", leg, size.x, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Legs, Tour,
+                         testing::Combine(testing::ValuesIn(TourLegs()),
+                                          testing::Values(glm::ivec2(320, 180),
+                                                          glm::ivec2(180, 390),
+                                                          glm::ivec2(150, 190))),
+                         LegAndShape);
 
 // The tutorial's talk finds its own place beside what it explains, which differs with the shape.
 using TutorialTour = testing::TestWithParam<glm::ivec2>;

@@ -147,6 +147,18 @@ TEST_F(Tutorial, PlayingTheNextLevelAtOnceStillLeadsToTheEnd) {
   ExpectBedInRoom();
 }
 
+TEST_F(Tutorial, AfterALaterLossTheWordsAtHomeStillSpeakOfTheFirstWin) {
+  FollowUntil([] { return Step() == WinFirstGame && IsPopupOpen("PopupPrePlay"); });
+  Run("until playButton\ntap playButton\nuntil Playing");
+  match3::LevelManager::THIS().Limit = 1;
+  ASSERT_EQ(Run("play")["won"], false);
+  Run("until QuitGame\ntap QuitGame\nuntil yesButton\ntap yesButton\nuntil Main");
+  ASSERT_EQ(Record().lives, 4);
+  FollowTo(WinFirstGame, "TutorialStep");
+  TapAside();
+  EXPECT_THAT(Find::First<tutorial::Speech>()->dialogueText->text, testing::HasSubstr("first"));
+}
+
 TEST_F(Tutorial, TheButtonOfAnEarlierStepEndsNoLaterOne) {
   FollowTo(TaskReconstructFinish, "TutorialStep");
   const home::MenuManager& menu = *home::MenuManager::Instance();

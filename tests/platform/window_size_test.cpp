@@ -1,6 +1,14 @@
 #include "platform/desktop/window_size.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
+#include <stdlib.h>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "platform/sdl/window.h"
 
 namespace lunora::platform {
 namespace {
@@ -25,6 +33,21 @@ TEST(OpeningWindowSize, IsTheLargestSixteenByNineThatFitsWithItsFrame) {
     EXPECT_EQ(OpeningWindowSize(usable, decorations), size)
         << usable.x << " x " << usable.y << " with " << decorations.x << " x " << decorations.y;
   }
+}
+
+// As the game opens it at start, on the display of SDL's driver that shows nothing.
+TEST(OpeningWindowSize, IsTheSizeOfTheWindowThatTheGameOpens) {
+#ifdef __SANITIZE_ADDRESS__
+  // A graphics driver's lasting state looks leaked once the window has closed.
+  const __lsan::ScopedDisabler notOurLeaks;
+#endif
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
+  const Window window(Window::Kind::OnScreen, "Lunora's Home", std::nullopt);
+  unsetenv("SDL_VIDEODRIVER");
+  SDL_Rect usable{};
+  ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+  ASSERT_EQ(glm::ivec2(usable.w, usable.h), glm::ivec2(1024, 768));
+  EXPECT_EQ(window.PointSize(), glm::ivec2(1024, 576));
 }
 
 }  // namespace

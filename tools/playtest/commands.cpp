@@ -134,6 +134,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"type", [](Call& call) { call.driver.Type(call.words.Rest()); }},
     {"pause", [](Call& call) { call.driver.SetFocused(false); }},
     {"resume", [](Call& call) { call.driver.SetFocused(true); }},
+    {"resize", [](Call& call) { call.driver.Resize(ToSize(call.words.Word())); }},
     {"quit", [](Call& call) { call.driver.Quit(); }},
     {"kill", [](Call& call) { call.driver.Kill(); }},
     {"launch", [](Call& call) { call.driver.Launch(); }},

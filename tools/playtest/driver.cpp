@@ -172,6 +172,14 @@ void Driver::SetFocused(bool focused) {
   Frame();
 }
 
+void Driver::Resize(glm::ivec2 size) {
+  options_.size = size;
+  Screen::Resize(size);
+  // The next picture opens a window of the new size.
+  window_.reset();
+  Frame();
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
   const DrawList& picture = GetEngine().Draw();
 #ifdef __SANITIZE_ADDRESS__

@@ -46,6 +46,8 @@ class Driver {
   void Type(std::string_view text);
 
   void SetFocused(bool focused);
+  /// Gives the screen another size, as a window dragged larger or a phone turned would.
+  void Resize(glm::ivec2 size);
   /// Moves the wall clock on without playing that time.
   void Skip(double seconds) { Frame(seconds); }
   void Shot(const std::filesystem::path& file);

@@ -12,15 +12,17 @@ Options TakeOptions(Arguments& arguments) {
   options.skipTutorial = arguments.TakeFlag("--skip-tutorial");
   options.windowEvery = arguments.TakeInt("--window", 0);
   if (options.windowEvery < 0) throw std::invalid_argument("--window takes a number of frames");
-  if (const auto size = arguments.TakeValue("--size")) {
-    const std::size_t cross = size->find('x');
-    if (cross != std::string::npos)
-      options.size = {ToInt(size->substr(0, cross)), ToInt(size->substr(cross + 1))};
-    if (cross == std::string::npos || std::min(options.size.x, options.size.y) < 1) {
-      throw std::invalid_argument("--size takes WIDTHxHEIGHT");
-    }
-  }
+  if (const auto size = arguments.TakeValue("--size")) options.size = ToSize(*size);
   return options;
+}
+
+glm::ivec2 ToSize(std::string_view text) {
+  const std::size_t cross = text.find('x');
+  glm::ivec2 size{0};
+  if (cross != std::string::npos)
+    size = {ToInt(text.substr(0, cross)), ToInt(text.substr(cross + 1))};
+  if (std::min(size.x, size.y) < 1) throw std::invalid_argument("a size is WIDTHxHEIGHT");
+  return size;
 }
 
 }  // namespace lunora::playtest

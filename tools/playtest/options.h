@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "playtest/arguments.h"
 
@@ -24,5 +25,8 @@ struct Options {
 };
 
 Options TakeOptions(Arguments& arguments);
+
+/// Reads a screen's size, as 1280x720. Throws unless both are positive.
+glm::ivec2 ToSize(std::string_view text);
 
 }  // namespace lunora::playtest

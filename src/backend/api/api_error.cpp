@@ -16,6 +16,8 @@ const char* StatusName(Status status) {
       return "Conflict";
     case Status::TooLarge:
       return "Payload Too Large";
+    case Status::UnsupportedMediaType:
+      return "Unsupported Media Type";
     case Status::RangeNotSatisfiable:
       return "Range Not Satisfiable";
     case Status::TooManyRequests:

@@ -14,6 +14,7 @@ enum class Status {
   NotFound = 404,
   Conflict = 409,
   TooLarge = 413,
+  UnsupportedMediaType = 415,
   RangeNotSatisfiable = 416,
   TooManyRequests = 429,
   InternalError = 500,

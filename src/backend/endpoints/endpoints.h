@@ -24,7 +24,7 @@ void AddItems(Database& db, const std::string& userId, const std::vector<Item>& 
 // rooms.cpp
 Json CreateRoom(const Call& call);
 Json GrowRoom(const Call& call);
-void AddRoom(Database& db, const std::string& userId, int chapterId);
+void AddRoom(const Call& call, const std::string& userId, int chapterId);
 Json RoomsOf(const Call& call);
 
 // daily_login.cpp

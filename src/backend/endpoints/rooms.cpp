@@ -3,16 +3,14 @@
 namespace lunora::backend {
 namespace {
 
-constexpr int kNewFloorSize = 16;
 constexpr int kNewWallHeight = 10;
-/// No side of a room grows past this.
-constexpr int kMaxSize = 28;
 
 }  // namespace
 
-void AddRoom(Database& db, const std::string& userId, int chapterId) {
-  db.Run("INSERT INTO rooms VALUES (?, ?, ?, ?, ?)", userId, chapterId, kNewFloorSize,
-         kNewFloorSize, kNewWallHeight);
+void AddRoom(const Call& call, const std::string& userId, int chapterId) {
+  const int side = call.configuration.firstRoomSide;
+  call.db.Run("INSERT INTO rooms VALUES (?, ?, ?, ?, ?)", userId, chapterId, side, side,
+              kNewWallHeight);
 }
 
 Json RoomsOf(const Call& call) {
@@ -34,7 +32,7 @@ Json CreateRoom(const Call& call) {
   if (level <= chapterId * call.configuration.levelsPerChapter) {
     throw ApiError(Status::Forbidden, "The player's level has not opened this chapter");
   }
-  AddRoom(call.db, call.userId, chapterId);
+  AddRoom(call, call.userId, chapterId);
   return RoomsOf(call).back();
 }
 
@@ -49,7 +47,8 @@ Json GrowRoom(const Call& call) {
       chapterId);
   if (room.is_null()) throw ApiError(Status::NotFound, "There is no such room");
   for (const char* side : {"floorWidth", "floorHeight", "wallHeight"}) {
-    if (room.at(side) > kMaxSize) throw ApiError(Status::Conflict, "The room cannot grow further");
+    if (room.at(side) > call.configuration.largestRoomSide)
+      throw ApiError(Status::Conflict, "The room cannot grow further");
   }
   return room;
 }

@@ -6,7 +6,6 @@
 #include <boost/asio/post.hpp>
 
 #include "backend/server/bounds.h"
-#include "backend/server/content_coding.h"
 
 namespace lunora::backend::server {
 namespace {
@@ -34,14 +33,27 @@ Connection<Stream>::Connection(Stream stream, Serving& serving, ConnectionCount:
     : stream_(std::move(stream)),
       serving_(serving),
       ticket_(std::move(ticket)),
-      buffer_(bounds::kMostBufferedBytes) {}
+      buffer_(bounds::kFirstBufferedBytes),
+      deadline_(stream_.get_executor()) {}
 
 template <class Stream>
 void Connection<Stream>::Start() {
+  // The memory budget and a full table may each close it, on its own strand.
+  const auto cut = [weak = this->weak_from_this()] {
+    if (const auto self = weak.lock()) {
+      asio::post(self->stream_.get_executor(), [self] { self->Cut(); });
+    }
+  };
+  ticket_.OnEviction(cut);
+  share_.emplace(serving_.memory, ticket_.Address(), cut);
+  // What it holds is taken already, so waiting would save nothing: past the budget it is closed.
+  if (share_->Hold(Held()) != MemoryBudget::Share::Held::yes) return;
   if constexpr (kTls<Stream>) {
+    if (!ticket_.HandshakeStarts()) return;
     beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
     stream_.async_handshake(asio::ssl::stream_base::server,
                             [self = this->shared_from_this()](const error_code& error) {
+                              self->ticket_.HandshakeEnded();
                               if (!error) self->ReadHead();
                             });
   } else {
@@ -52,29 +64,44 @@ void Connection<Stream>::Start() {
 template <class Stream>
 void Connection<Stream>::ReadHead() {
   // One deadline for the head and the body together: each byte in time proves nothing.
-  deadline_ = std::chrono::steady_clock::now() + bounds::kRequestTime;
-  beast::get_lowest_layer(stream_).expires_at(deadline_);
+  due_ = std::chrono::steady_clock::now() + bounds::kRequestTime;
+  beast::get_lowest_layer(stream_).expires_at(due_);
+  deadline_.expires_at(due_);
   head_.emplace();
   head_->header_limit(bounds::kMostHeadBytes);
   // The handler says how large a body may be, once it knows what the request asks.
   head_->body_limit(boost::none);
-  http::async_read_header(stream_, buffer_, *head_,
-                          [self = this->shared_from_this()](const error_code& error, std::size_t) {
-                            self->OnHead(error);
-                          });
+  ContinueHead();
 }
 
 template <class Stream>
-void Connection<Stream>::OnHead(error_code error) {
+void Connection<Stream>::ContinueHead() {
+  http::async_read_header(
+      stream_, buffer_, *head_,
+      [self = this->shared_from_this()](const error_code& error, std::size_t headBytes) {
+        self->OnHead(error, headBytes);
+      });
+}
+
+template <class Stream>
+void Connection<Stream>::OnHead(error_code error, std::size_t headBytes) {
+  if (error == http::error::buffer_overflow && buffer_.max_size() < bounds::kMostBufferedBytes) {
+    GrowBuffer([](Connection& self) { self.ContinueHead(); });
+    return;
+  }
   if (error) {
     if (IsMalformed(error)) Refuse(http::status::bad_request);
     return;
   }
+  // Its fields, which the parser has taken out of the buffer.
+  headBytes_ = headBytes;
+  if (!share_->Force(Held())) return;
   const Head& head = head_->get();
   if (static_cast<std::size_t>(std::distance(head.begin(), head.end())) > bounds::kMostHeaders) {
     Refuse(http::status::bad_request);
     return;
   }
+  ticket_.Serving(true);
   InTurn([](Connection& self) { self.Admit(); });
 }
 
@@ -91,11 +118,12 @@ void Connection<Stream>::InTurn(Work work) {
 
 template <class Stream>
 bool Connection<Stream>::Gone() {
-  if (std::chrono::steady_clock::now() >= deadline_) return true;
-  // Nothing is pending on the stream while it waits, so its socket may be looked at here.
-  pollfd peer{.fd = beast::get_lowest_layer(stream_).socket().native_handle(),
-              .events = POLLRDHUP,
-              .revents = 0};
+  if (std::chrono::steady_clock::now() >= due_) return true;
+  // Nothing is pending on the stream while it waits, so only a cut may close the socket.
+  const std::scoped_lock lock(closing_);
+  auto& socket = beast::get_lowest_layer(stream_).socket();
+  if (!socket.is_open()) return true;
+  pollfd peer{.fd = socket.native_handle(), .events = POLLRDHUP, .revents = 0};
   return poll(&peer, 1, 0) == 1 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
@@ -117,53 +145,27 @@ void Connection<Stream>::OnAdmission(Admission admission) {
     Refuse(http::status::payload_too_large);
     return;
   }
-  body_.emplace(std::move(*head_));
-  // Counts the data of a chunked body as it comes.
-  body_->body_limit(reading_.mostBodyBytes);
-  ReadBody();
-}
-
-template <class Stream>
-void Connection<Stream>::ReadBody() {
-  // Mostly the body came with the head, and the read takes it from the buffer at once. What comes
-  // after a body is left unread, and a body that is whole already takes nothing more.
-  const auto read = [self = this->shared_from_this()] {
-    http::async_read(self->stream_, self->buffer_, *self->body_,
-                     [self](const error_code& error, std::size_t) { self->OnBody(error); });
-  };
-  if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
-    read();
+  // No game compresses what it sends, and what a body unpacks to is not known until it has.
+  const std::string_view coding = head_->get()[http::field::content_encoding];
+  if (!coding.empty() && !beast::iequals(coding, "identity")) {
+    Refuse(http::status::unsupported_media_type);
     return;
   }
-  // Else the client waits a while before it sends the body.
-  auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
-                                                                  body_->get().version());
-  http::async_write(stream_, *going, [going, read](const error_code& error, std::size_t) {
-    if (!error) read();
-  });
-}
-
-template <class Stream>
-void Connection<Stream>::OnBody(error_code error) {
-  if (error == http::error::body_limit) {
-    Refuse(http::status::payload_too_large);
-  } else if (IsMalformed(error)) {
-    Refuse(http::status::bad_request);
-  } else if (!error) {
-    InTurn([](Connection& self) { self.Answer(); });
-  }
+  body_.emplace(std::move(*head_));
+  // A declared body is held whole before any of it is read, as the parser then takes room for all
+  // of it; a chunked one a step at a time, which its parser counts as the chunks come.
+  bodyBytes_ = declared ? static_cast<std::size_t>(*declared)
+                        : std::min(bounds::kFirstChunkedBytes, reading_.mostBodyBytes);
+  body_->body_limit(bodyBytes_);
+  // Near the budget the body waits unread, and its deadline runs on.
+  WhenHeld(Held(), [](Connection& self) { self.ReadBody(); });
 }
 
 template <class Stream>
 void Connection<Stream>::Answer() {
-  Decoded decoded = Decode(body_->get()[http::field::content_encoding],
-                           std::move(body_->get().body()), reading_.mostBodyBytes);
-  if (decoded.refusal != http::status::ok) {
-    OnNetwork([status = decoded.refusal](Connection& self) { self.Refuse(status); });
-    return;
-  }
-  const bool large = decoded.body.size() > bounds::kLargeBodyBytes;
-  OnNetwork([reply = reading_.answer(std::move(decoded.body))](Connection& self) mutable {
+  std::string body = std::move(body_->get().body());
+  const bool large = body.size() > bounds::kLargeBodyBytes;
+  OnNetwork([reply = reading_.answer(std::move(body))](Connection& self) mutable {
     self.Send(std::move(reply));
   });
   // The parse of a large body leaves the allocator with many pages free among a few in use, which
@@ -179,10 +181,70 @@ void Connection<Stream>::OnNetwork(Work work) {
 }
 
 template <class Stream>
+void Connection<Stream>::ReadBody() {
+  ticket_.Serving(false);
+  if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
+    ContinueBody();
+    return;
+  }
+  // Else the client waits a while before it sends the body.
+  auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
+                                                                  body_->get().version());
+  http::async_write(stream_, *going,
+                    [going, self = this->shared_from_this()](const error_code& error, std::size_t) {
+                      if (!error) self->ContinueBody();
+                    });
+}
+
+template <class Stream>
+void Connection<Stream>::ContinueBody() {
+  // A chunked body has at once the room that it holds, so that growing takes no more.
+  if (!body_->content_length()) body_->get().body().reserve(bodyBytes_);
+  // Mostly the body came with the head, and the read takes it from the buffer at once. What comes
+  // after a body is left unread, and a body that is whole already takes nothing more.
+  http::async_read(stream_, buffer_, *body_,
+                   [self = this->shared_from_this()](const error_code& error, std::size_t) {
+                     self->OnBody(error);
+                   });
+}
+
+template <class Stream>
+void Connection<Stream>::OnBody(error_code error) {
+  if (error == http::error::buffer_overflow && buffer_.max_size() < bounds::kMostBufferedBytes) {
+    GrowBuffer([](Connection& self) { self.ContinueBody(); });
+  } else if (error == http::error::body_limit && bodyBytes_ < reading_.mostBodyBytes) {
+    // A chunked body past what it holds holds twice as much, up to its endpoint's bound.
+    const std::size_t grown = std::min(2 * bodyBytes_, reading_.mostBodyBytes);
+    WhenHeld(Held() + grown - bodyBytes_, [grown](Connection& self) {
+      // The chunk that did not fit is still unread, and all before it is in the body.
+      self.body_->body_limit(grown - self.body_->get().body().size());
+      self.bodyBytes_ = grown;
+      self.ContinueBody();
+    });
+  } else if (error == http::error::body_limit) {
+    Refuse(http::status::payload_too_large);
+  } else if (IsMalformed(error)) {
+    Refuse(http::status::bad_request);
+  } else if (!error) {
+    ticket_.Serving(true);
+    InTurn([](Connection& self) { self.Answer(); });
+  }
+}
+
+template <class Stream>
 void Connection<Stream>::Send(Reply reply) {
+  ticket_.Serving(true);
+  // The body is gone into the reply, which holds what it does not stream from a file until it
+  // has been written.
+  error_code unread;
+  bodyBytes_ = 0;
+  replyBytes_ = beast::buffer_bytes(reply.prepare(unread));
+  if (!share_->Force(Held())) return;
   beast::get_lowest_layer(stream_).expires_after(bounds::kReplyTime);
   beast::async_write(stream_, std::move(reply),
                      [self = this->shared_from_this()](const error_code& error, std::size_t) {
+                       self->replyBytes_ = 0;
+                       self->share_->Force(self->Held());
                        if (!error) self->Linger();
                      });
 }
@@ -200,13 +262,13 @@ void Connection<Stream>::Refuse(http::status status) {
 
 template <class Stream>
 void Connection<Stream>::Linger() {
+  ticket_.Serving(false);
   auto& lowest = beast::get_lowest_layer(stream_);
   lowest.expires_after(bounds::kLingerTime);
   if constexpr (kTls<Stream>) {
-    // Its close_notify tells the client that the reply is whole. A shutdown that waited for the
-    // client's would fail at the first bytes of a body that the client still sends, and drop the
-    // connection under it; so what comes after is thrown away unread, as over plain TCP.
-    SSL_set_shutdown(stream_.native_handle(), SSL_RECEIVED_SHUTDOWN);
+    // Its close_notify tells the client that the reply is whole. What the client still sends is
+    // then thrown away unread, as over plain TCP: a connection closed under a client that sends
+    // its body before it reads would lose it the reply.
     stream_.async_shutdown([self = this->shared_from_this()](const error_code& error) {
       if (!error) self->EndSending();
     });
@@ -232,7 +294,51 @@ void Connection<Stream>::Discard() {
       });
 }
 
+template <class Stream>
+std::size_t Connection<Stream>::Held() const {
+  return bounds::kConnectionBytes + (kTls<Stream> ? bounds::kTlsConnectionBytes : 0) +
+         buffer_.max_size() + headBytes_ + bodyBytes_ + replyBytes_;
+}
+
+template <class Stream>
+template <class Next>
+void Connection<Stream>::WhenHeld(std::size_t bytes, Next next) {
+  using Held = MemoryBudget::Share::Held;
+  const Held held = share_->Hold(bytes, [self = this->shared_from_this(), next] {
+    asio::post(self->stream_.get_executor(), [self, next]() mutable {
+      self->deadline_.cancel();
+      next(*self);
+    });
+  });
+  if (held == Held::yes) {
+    next(*this);
+  } else if (held == Held::waiting) {
+    deadline_.async_wait([self = this->shared_from_this()](const error_code& error) {
+      // Then it ends, as one that had read as far would.
+      if (!error) self->share_->StopWaiting();
+    });
+  }
+}
+
+template <class Stream>
+template <class Next>
+void Connection<Stream>::GrowBuffer(Next next) {
+  const std::size_t grown = std::min(2 * buffer_.max_size(), bounds::kMostBufferedBytes);
+  WhenHeld(Held() + grown - buffer_.max_size(), [grown, next](Connection& self) mutable {
+    self.buffer_.max_size(grown);
+    next(self);
+  });
+}
+
+template <class Stream>
+void Connection<Stream>::Cut() {
+  // A handler that has the connection meanwhile touches only the request, never the stream.
+  deadline_.cancel();
+  const std::scoped_lock lock(closing_);
+  beast::get_lowest_layer(stream_).close();
+}
+
 template class Connection<beast::tcp_stream>;
-template class Connection<beast::ssl_stream<beast::tcp_stream>>;
+template class Connection<TlsStream>;
 
 }  // namespace lunora::backend::server

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
+#include "backend/server/memory_budget.h"
+#include "backend/server/tls_stream.h"
 #include "backend/server/turns.h"
 
 namespace lunora::backend::server {
@@ -18,6 +22,7 @@ namespace lunora::backend::server {
 struct Serving {
   Handler& handler;
   Turns& turns;
+  MemoryBudget& memory;
 };
 
 /// One client's connection, plain or under TLS, which serves one request within the bounds of
@@ -26,7 +31,7 @@ struct Serving {
 ///
 /// One thread at a time holds it: the thread that reads and writes for it, on its strand, and a
 /// handler in the client's turn, while nothing is pending on its stream. Each hands it on by
-/// posting to the other.
+/// posting to the other. Only a cut, on the strand, may close its socket meanwhile.
 template <class Stream>
 class Connection final : public std::enable_shared_from_this<Connection<Stream>> {
  public:
@@ -39,7 +44,9 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   using Parser = http::request_parser<http::string_body>;
 
   void ReadHead();
-  void OnHead(boost::beast::error_code error);
+  /// Reads on into the head, after the buffer has grown.
+  void ContinueHead();
+  void OnHead(boost::beast::error_code error, std::size_t headBytes);
   /// Gives the connection to `work` on a handler thread in the client's turn, or refuses the
   /// request when too many of the client's wait already.
   template <class Work>
@@ -50,13 +57,15 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   /// On a handler thread.
   void Admit();
   void OnAdmission(Admission admission);
-  void ReadBody();
-  void OnBody(boost::beast::error_code error);
   /// On a handler thread, once the body is in.
   void Answer();
   /// Runs `work` with the connection on the thread that reads and writes for it.
   template <class Work>
   void OnNetwork(Work work);
+  void ReadBody();
+  /// Reads on into the body, after its room has grown.
+  void ContinueBody();
+  void OnBody(boost::beast::error_code error);
   /// Sends `reply`, then closes.
   void Send(Reply reply);
   void Refuse(http::status status);
@@ -67,18 +76,38 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   /// Reads what comes and throws it away, until the client closes or the linger time is up.
   void Discard();
 
+  /// What the connection holds of the memory budget.
+  std::size_t Held() const;
+  /// Runs `next` with the connection once it holds `bytes`, on the thread that reads and writes for
+  /// it. Meanwhile no read is posted, and the request's deadline runs on.
+  template <class Next>
+  void WhenHeld(std::size_t bytes, Next next);
+  /// Doubles the buffer, once the budget has room, and runs `next`.
+  template <class Next>
+  void GrowBuffer(Next next);
+  /// Ends the connection, whose memory the budget has taken back.
+  void Cut();
+
   Stream stream_;
   Serving& serving_;
   const ConnectionCount::Ticket ticket_;
-  /// Of the whole request, head and body, which runs on while the request waits for a handler.
-  std::chrono::steady_clock::time_point deadline_;
   boost::beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::empty_body>> head_;
   std::optional<Parser> body_;
   Reading reading_;
+  std::optional<MemoryBudget::Share> share_;
+  /// The request's deadline, for a connection that waits for memory with no read pending.
+  boost::asio::steady_timer deadline_;
+  /// When that deadline is, which runs on while the request waits for a handler.
+  std::chrono::steady_clock::time_point due_;
+  /// Held while a cut closes the socket, and while a handler looks at it.
+  std::mutex closing_;
+  std::size_t headBytes_ = 0;
+  std::size_t bodyBytes_ = 0;
+  std::size_t replyBytes_ = 0;
 };
 
 using PlainConnection = Connection<boost::beast::tcp_stream>;
-using TlsConnection = Connection<boost::beast::ssl_stream<boost::beast::tcp_stream>>;
+using TlsConnection = Connection<TlsStream>;
 
 }  // namespace lunora::backend::server

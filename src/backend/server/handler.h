@@ -34,8 +34,8 @@ class Handler {
   virtual ~Handler() = default;
 
   /// Comes on the server's handler threads, apart from those that read and write, so that it may
-  /// wait for the disk. `address` is the client's, without its port.
-  virtual Admission Admit(const Head& head, const std::string& address) = 0;
+  /// wait for the disk. `client` is who sends it, as `ClientOf` gives it.
+  virtual Admission Admit(const Head& head, const std::string& client) = 0;
   /// The reply to a request that the server refuses by itself, such as a malformed or too large
   /// one. It comes on a thread that reads and writes, and must not wait.
   virtual Reply Refuse(http::status status, unsigned version) = 0;

@@ -14,6 +14,7 @@
 #include "backend/server/connection.h"
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
+#include "backend/server/memory_budget.h"
 #include "backend/server/turns.h"
 
 namespace lunora::backend::server {
@@ -30,8 +31,9 @@ struct Listening {
 /// It serves from its construction to its destruction.
 class HttpServer {
  public:
-  /// Throws when the address or the certificate is unusable.
-  HttpServer(const Listening& listening, Handler& handler);
+  /// Throws when the address or the certificate is unusable. All connections together hold at most
+  /// about `memoryBytes`.
+  HttpServer(const Listening& listening, Handler& handler, std::size_t memoryBytes);
   HttpServer(const HttpServer&) = delete;
   /// Waits for the handlers that run, and drops every connection.
   ~HttpServer();
@@ -44,6 +46,7 @@ class HttpServer {
 
   // Declared before the event loop, as what it still holds at its end refers to them.
   ConnectionCount connections_;
+  MemoryBudget memory_;
   std::optional<boost::asio::ssl::context> tls_;
   boost::asio::io_context events_;
   boost::asio::ip::tcp::acceptor acceptor_;

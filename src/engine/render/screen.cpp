@@ -23,6 +23,10 @@ float Aspect() {
   return Size().x / Size().y;
 }
 
+bool IsUpright() {
+  return Aspect() < 1;
+}
+
 float CanvasScale() {
   const Vec2 scales = Size() / kReferenceSize;
   return std::min(scales.x, scales.y);

@@ -8,12 +8,12 @@ namespace lunora::inline engine::Screen {
 /// The size that screens are laid out for. A canvas is at least this large, and as much wider or
 /// taller as the window's shape asks.
 inline const Vec2 kReferenceSize{1920, 1080};
-/// Covers the screen from wherever on it an object of this size stands.
-inline const Vec2 kBeyondAnyCanvas{6000, 4000};
 
 Vec2 Size();
 void Resize(Vec2 pixels);
 float Aspect();
+/// Taller than wide, as a phone held upright.
+bool IsUpright();
 
 /// Pixels for each unit of a canvas.
 float CanvasScale();

@@ -57,16 +57,25 @@ class Setter {
   }
 
  private:
-  /// Moves the last word to a new line. A word that fills a line by itself is left to shrink.
+  /// Moves what follows the last space to a new line, or what follows the last hyphen within a
+  /// word, which stays behind: "Jack-o'-" over "Lanterns" reads better than both shrunk. A word
+  /// that fills a line by itself is left to shrink.
   void Wrap(std::vector<Line>& lines) const {
     auto& letters = lines.back().letters;
-    const auto space =
-        std::ranges::find(letters.rbegin(), letters.rend(), U' ', &Letter::character);
-    if (space == letters.rend()) return;
-    Line next{{space.base(), letters.end()}};
-    letters.erase(std::prev(space.base()), letters.end());
+    std::size_t end = letters.size();
+    while (end > 0 && !BreaksAfter(letters, end - 1)) --end;
+    if (end == 0) return;
+    Line next{{letters.begin() + static_cast<std::ptrdiff_t>(end), letters.end()}};
+    const bool space = letters[end - 1].character == U' ';
+    letters.erase(letters.begin() + static_cast<std::ptrdiff_t>(end - (space ? 1 : 0)),
+                  letters.end());
     Measure(next);
     lines.push_back(std::move(next));
+  }
+
+  static bool BreaksAfter(const std::vector<Letter>& letters, std::size_t index) {
+    const char32_t character = letters[index].character;
+    return character == U' ' || (character == U'-' && index > 0);
   }
 
   void Measure(Line& line) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_cover.h"
 
 namespace lunora::inline engine {
 
@@ -34,9 +35,9 @@ void Dropdown::OnClick(const PointerEvent& event) {
   list_ = list;
   list.SetWorldPosition(Object().LocalToWorld() * Object().LocalRect().Centre());
   list.Add<Canvas>(listSorting);
-  list.AddChild("outside", {.size = Screen::kBeyondAnyCanvas})
-      .Add<PointerTarget>()
-      .onTap.Connect(*this, [this](const PointerEvent&) { Close(); });
+  GameObject& outside = list.AddChild("outside");
+  outside.Add<ScreenCover>();
+  outside.Add<PointerTarget>().onTap.Connect(*this, [this](const PointerEvent&) { Close(); });
 
   const float step = Object().ScreenPosition().y > Screen::Size().y / 2 ? -size.y : size.y;
   for (int i = 0; i < std::ssize(options_); ++i) {

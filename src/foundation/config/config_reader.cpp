@@ -125,6 +125,8 @@ GameConfigSO ReadGameConfig(std::string_view text) {
       .liveRecoveryTime = Get<int>(file, "liveRecoveryTime"),
       .chapters = Get<int>(file, "chapters"),
       .levelsPerChapter = Get<int>(file, "levelsPerChapter"),
+      .firstRoomSide = Get<int>(file, "firstRoomSide"),
+      .largestRoomSide = Get<int>(file, "largestRoomSide"),
       .bonusDatas = List(file.at("bonusDatas"), ReadBonusSlot),
       .boosterDatas = List(file.at("boosterDatas"), ReadBooster),
       .listReward = List(file.at("listReward"), ReadRankReward),
@@ -134,6 +136,9 @@ GameConfigSO ReadGameConfig(std::string_view text) {
                 config.levelsPerChapter}) < 1) {
     throw std::range_error(
         "totalLiveDefault, liveRecoveryTime, chapters and levelsPerChapter must be at least 1");
+  }
+  if (config.firstRoomSide < 1 || config.largestRoomSide < config.firstRoomSide) {
+    throw std::range_error("firstRoomSide must be at least 1, and largestRoomSide no less");
   }
   return config;
 }

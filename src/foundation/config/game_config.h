@@ -42,6 +42,11 @@ struct GameConfigSO {
   int chapters = 1;
   /// A chapter opens once the player's level is past this many levels for each chapter before it.
   int levelsPerChapter = 20;
+  /// The cells along each side of a room's floor when it opens, and at most, however long the
+  /// record says it is. The back-end reads these from the same file, so that it makes and grows
+  /// rooms as the game shows them.
+  int firstRoomSide = 16;
+  int largestRoomSide = 28;
   /// Rocket, bomb and rainbow, in that order.
   std::vector<BonusData> bonusDatas;
   std::vector<UserBoosterData> boosterDatas;

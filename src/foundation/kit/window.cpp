@@ -1,5 +1,7 @@
 #include "foundation/kit/window.h"
 
+#include "foundation/popups/portrait_zoom.h"
+
 namespace lunora::inline foundation::Kit {
 
 GameObject& BarePopup(Popups& popup, Vec2 size) {
@@ -7,6 +9,7 @@ GameObject& BarePopup(Popups& popup, Vec2 size) {
   root.SetPlace(Place::Fill());
   popup.Background = Dimmer(root, "Background").Object();
   popup.Panel = root.AddChild("Panel", Place::At({0, 0}, size));
+  root.Add<PortraitZoom>(*popup.Panel);
   return *popup.Panel;
 }
 

@@ -12,9 +12,6 @@
 
 namespace lunora::inline foundation {
 
-/// A room's side, in cells, reads as no longer than this, however long it is recorded.
-inline constexpr int kMaxRoomSide = 28;
-
 /// Owns the player's record, and the operations that change it. None of them saves: the online
 /// part saves at set moments, and soon after any change between them.
 class UserDataManager : public Singleton<UserDataManager> {

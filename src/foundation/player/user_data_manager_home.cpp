@@ -11,7 +11,6 @@
 namespace lunora::inline foundation {
 namespace {
 
-constexpr int kNewRoomSide = 16;
 constexpr int kNewRoomWallHeight = 10;
 /// More than any purchase or reward; it keeps a damaged number from filling the memory.
 constexpr int kMaxPiecesAtOnce = 1000;
@@ -48,13 +47,15 @@ bool UserDataManager::HasCurrentRoom() const {
 }
 
 int UserDataManager::FloorLength() const {
-  if (!HasCurrentRoom()) return kNewRoomSide;
-  return std::min(UserData.rooms[currentChapter_].floorHeight, kMaxRoomSide);
+  const GameConfigSO& config = GameDataManager::Instance()->GameConfig;
+  if (!HasCurrentRoom()) return config.firstRoomSide;
+  return std::min(UserData.rooms[currentChapter_].floorHeight, config.largestRoomSide);
 }
 
 int UserDataManager::FloorWidth() const {
-  if (!HasCurrentRoom()) return kNewRoomSide;
-  return std::min(UserData.rooms[currentChapter_].floorWidth, kMaxRoomSide);
+  const GameConfigSO& config = GameDataManager::Instance()->GameConfig;
+  if (!HasCurrentRoom()) return config.firstRoomSide;
+  return std::min(UserData.rooms[currentChapter_].floorWidth, config.largestRoomSide);
 }
 
 int UserDataManager::WallHeight() const {
@@ -70,7 +71,7 @@ void UserDataManager::SetFloorWidth(int cells) {
 }
 
 bool UserDataManager::MaxExpand() const {
-  return FloorLength() >= kMaxRoomSide;
+  return FloorLength() >= GameDataManager::Instance()->GameConfig.largestRoomSide;
 }
 
 }  // namespace lunora::inline foundation

@@ -1,11 +1,13 @@
 #include "foundation/popups/toast.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
 #include "foundation/popups/popups.h"
+#include "foundation/popups/shown_texts.h"
 
 namespace lunora::inline foundation {
 namespace {
@@ -29,16 +31,14 @@ struct Current {
 /// open: what is dimmed behind a popup may be covered.
 std::vector<Rect> TextsToKeepClear(const GameObject& toast) {
   std::vector<Rect> texts;
-  const auto keep = [&](const GameObject& object) {
-    const auto* label = object.Get<Label>();
-    if (label && !label->text.empty() && label->color.a > 0 && !object.IsWithin(toast))
-      texts.push_back(object.LocalToScreen().Bounds(label->LettersRect()));
-    return true;
+  const auto keep = [&](const GameObject& root) {
+    std::ranges::copy(ShownTexts(root, &toast), std::back_inserter(texts));
   };
   const std::vector<Popups*> popups = Find::All<Popups>();
-  for (const Popups* popup : popups) popup->Object().Walk(Include::Active, keep);
+  for (const Popups* popup : popups) keep(popup->Object());
   if (popups.empty()) {
-    for (const Label* label : Find::All<Label>()) keep(label->Object());
+    keep(Scenes::Root());
+    keep(Scenes::PersistentRoot());
   }
   return texts;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "foundation/audio/sounds.h"
+#include "foundation/config/game_data_manager.h"
 #include "foundation/hud/hud_manager.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/popups/toast.h"
@@ -17,8 +18,12 @@
 namespace lunora::home {
 namespace {
 
+int ExpandCost(const RoomSize& room) {
+  return room.ExpandCost(GameDataManager::Instance()->GameConfig.firstRoomSide);
+}
+
 bool CanConfirmExpansion() {
-  return !Service<ExpansionRequest>().cost && SpendableGold() >= CurrentRoomSize().ExpandCost();
+  return !Service<ExpansionRequest>().cost && SpendableGold() >= ExpandCost(CurrentRoomSize());
 }
 
 /// The room grows and is paid for in one step, so no save can ever hold one without the other.
@@ -27,7 +32,7 @@ void GrowAndCharge(int chapter, RoomSize before) {
   RoomData& room = user->UserData.rooms.at(chapter);
   room.floorHeight = before.Expanded().length;
   room.floorWidth = before.Expanded().width;
-  user->AddGold(-before.ExpandCost());
+  user->AddGold(-ExpandCost(before));
 }
 
 /// Kept with the record, as the run may end before the answer comes: the back-end would then have
@@ -56,14 +61,14 @@ void MenuManager::ExpandRoom() {
   GridSystemManager::Instance()->Expand();
   CameraController::Instance()->FrameRoom(grown);
   uiMainMenu->SetActive(false);
-  uiAdjutsFurn->ShowExpanding(room.ExpandCost(), {grown.length, grown.width});
+  uiAdjutsFurn->ShowExpanding(ExpandCost(room), {grown.length, grown.width});
   uiAdjutsFurn->SetButonConfirmAvailable(CanConfirmExpansion());
 }
 
 void MenuManager::ConfirmExpansion() {
   if (!CanConfirmExpansion()) return;
   const int chapter = UserDataManager::Instance()->CurrentChapter();
-  const int cost = CurrentRoomSize().ExpandCost();
+  const int cost = ExpandCost(CurrentRoomSize());
   NoteExpansionAsked(chapter, cost);
   // The note is on the disk before the back-end hears of the request, or a game killed before the
   // answer would keep a grown room that it never paid for.

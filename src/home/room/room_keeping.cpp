@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "foundation/config/game_data_manager.h"
 #include "foundation/player/stash_utils.h"
 #include "foundation/player/user_data_manager.h"
 #include "foundation/util/utils.h"
@@ -13,8 +14,8 @@ namespace {
 
 /// As the player's record reads the size of the current room.
 RoomSize SizeOf(const RoomData& room) {
-  return {std::min(room.floorHeight, kMaxRoomSide), std::min(room.floorWidth, kMaxRoomSide),
-          room.wallHeight};
+  const int largest = GameDataManager::Instance()->GameConfig.largestRoomSide;
+  return {std::min(room.floorHeight, largest), std::min(room.floorWidth, largest), room.wallHeight};
 }
 
 bool StandsWithin(const UserFurnitureOOP& piece, RoomSize room) {

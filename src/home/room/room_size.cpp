@@ -5,7 +5,6 @@
 namespace lunora::home {
 namespace {
 
-constexpr int kFirstLength = 16;
 constexpr int kFirstExpandCost = 20000;
 
 }  // namespace
@@ -30,8 +29,8 @@ RoomSize RoomSize::Expanded() const {
   return {length + kExpansionCells, width + kExpansionCells, wallHeight};
 }
 
-int RoomSize::ExpandCost() const {
-  const int expansion = (length - kFirstLength) / kExpansionCells + 1;
+int RoomSize::ExpandCost(int firstLength) const {
+  const int expansion = (length - firstLength) / kExpansionCells + 1;
   return expansion * expansion * kFirstExpandCost;
 }
 

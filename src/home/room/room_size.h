@@ -32,8 +32,8 @@ struct RoomSize {
 
   RoomSize Expanded() const;
 
-  /// The gold that the next expansion costs.
-  int ExpandCost() const;
+  /// The gold that the next expansion costs, where rooms open `firstLength` long.
+  int ExpandCost(int firstLength) const;
 };
 
 }  // namespace lunora::home

@@ -16,6 +16,10 @@ constexpr float kCellsPerUnit = 2.75f;
 /// Makes room for the exit arrows.
 constexpr float kIngredientLift = 0.3f;
 const Vec2 kArrowOffset{0, -0.8f};
+/// How far below the last row's middle the exit arrows reach.
+constexpr float kArrowReach = 0.9f;
+/// Beyond the outer cells.
+constexpr float kFrameWidth = 0.25f;
 
 Square& PlaceSquare(const LevelManager& level, GridPos pos) {
   Square& square = *Instantiate<Square>(BoardTemplates::kSquare, *level.GameField);
@@ -62,11 +66,23 @@ void CreateFrameRing(const LevelManager& level) {
   }
 }
 
-void CreateExitArrows(const LevelManager& level) {
+bool HasExitArrows(const LevelManager& level) {
   const auto isIngredient = [](Ingredients kind) {
     return kind == Ingredients::Ingredient1 || kind == Ingredients::Ingredient2;
   };
-  if (std::ranges::none_of(level.ingrTarget, isIngredient)) return;
+  return level.HasGoal(Target::INGREDIENT) && std::ranges::any_of(level.ingrTarget, isIngredient);
+}
+
+/// Where the first cell comes to rest.
+Vec2 RestOf(const LevelManager& level) {
+  const GridSize& size = level.levelSquaresFile;
+  Vec2 rest = Vec2(-size.maxCols, size.maxRows) / kCellsPerUnit;
+  if (level.HasGoal(Target::INGREDIENT)) rest.y += kIngredientLift;
+  return rest;
+}
+
+void CreateExitArrows(const LevelManager& level) {
+  if (!HasExitArrows(level)) return;
   const Grid<Ref<Square>>& squares = level.board.squaresArray;
   for (int col = 0; col < squares.maxCols; ++col) {
     GameObject& cell = squares[{col, squares.maxRows - 1}]->Object();
@@ -94,12 +110,19 @@ void GenerateLevel(LevelManager& level) {
   }
   CreateFrameRing(level);
 
-  Vec2 rest = Vec2(-size.maxCols, size.maxRows) / kCellsPerUnit;
-  if (level.HasGoal(Target::INGREDIENT)) {
-    rest.y += kIngredientLift;
-    CreateExitArrows(level);
-  }
-  AnimateField(*level.GameField, rest);
+  CreateExitArrows(level);
+  AnimateField(*level.GameField, RestOf(level));
+}
+
+Rect BoardBounds(const LevelManager& level) {
+  const GridSize& size = level.levelSquaresFile;
+  const Vec2 pitch(level.squareWidth, level.squareHeight);
+  const Vec2 first = RestOf(level);
+  const Vec2 last = first + Vec2(size.maxCols - 1, 1 - size.maxRows) * pitch;
+  const Vec2 margin = pitch / 2.f + kFrameWidth;
+  Rect bounds{Vec2(first.x, last.y) - margin, Vec2(last.x, first.y) + margin};
+  if (HasExitArrows(level)) bounds.min.y = std::min(bounds.min.y, last.y - kArrowReach);
+  return bounds;
 }
 
 }  // namespace lunora::match3

@@ -12,6 +12,7 @@ const Vec2 kButtonSize{162, 170};
 const Place kCorner = Place::At({70, -56}, {70, 70});
 constexpr float kTopButton = 250;
 constexpr float kPitch = 198;
+constexpr float kLastButton = static_cast<float>(BoostType::Shuffle);
 
 void AddLock(BoosterItem& booster) {
   Image& cover = Kit::Picture(booster.Object(), "Lock", "UI/button_cream", Place::Fill());
@@ -42,8 +43,14 @@ void AddPlus(BoosterItem& booster) {
   booster.ShowPlus(false);
 }
 
+/// Its place in the column beside the board, top first, or in the row below it, left first.
+Vec2 BoosterPosition(BoostType type, bool inRow) {
+  const float index = static_cast<float>(type);
+  return inRow ? Vec2(kPitch * (index - kLastButton / 2), 0) : Vec2(0, kTopButton - kPitch * index);
+}
+
 BoosterItem& AddBooster(GameObject& column, BoostType type) {
-  const Vec2 position{0, kTopButton - kPitch * static_cast<float>(type)};
+  const Vec2 position = BoosterPosition(type, false);
   Image& halo = Kit::Rays(column, "halo", Place::At(position, {500, 500}));
   halo.color = Rgb(0xffc21a);
   halo.Object().SetSiblingIndex(0);
@@ -73,11 +80,19 @@ std::string BoosterIcon(BoostType type) {
 }
 
 void BuildBoosterColumn(GameObject& canvas, BoosterControl& control) {
-  GameObject& column = SideColumn::Create(canvas, "InGameBoosts", SideColumn::Side::Right);
+  GameObject& column =
+      SideColumn::Create(canvas, std::string(kBoosterColumn), SideColumn::Side::Right);
   for (const BoostType type :
        {BoostType::Hammer, BoostType::Magnet, BoostType::Cart, BoostType::Shuffle}) {
     control.InGameBoosts.emplace_back(AddBooster(column, type));
   }
+  column.Get<SideColumn>()->arrange = [&control](bool inRow) {
+    for (const Ref<BoosterItem>& booster : control.InGameBoosts) {
+      const Vec2 position = BoosterPosition(booster->type, inRow);
+      booster->Object().position = position;
+      booster->halo->position = position;
+    }
+  };
 }
 
 }  // namespace lunora::match3

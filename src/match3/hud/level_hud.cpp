@@ -20,6 +20,16 @@ namespace {
 
 constexpr float kWidth = SideColumn::kWidth;
 constexpr Vec2 kRibbonSize{kWidth + 20, 88};
+constexpr Vec2 kLimitSize{kWidth, 290};
+constexpr Vec2 kLimitInColumn{0, 320};
+constexpr float kGoalsTopInColumn = 110;
+constexpr float kIconWidth = 220;
+/// Between the goals' icons and the sides of their card, when two stand in a line.
+constexpr float kIconMargin = 32;
+/// Between the limit's card and the goals' card, when they stand side by side.
+constexpr float kCardGap = 40;
+/// How far a card's title rises above the card.
+constexpr float kRibbonOverhang = 42;
 
 /// Gives its object a beat for every move, and for each of the last seconds.
 class LimitBeat : public Component {
@@ -35,9 +45,10 @@ class LimitBeat : public Component {
   int shown_ = 0;
 };
 
-void BuildLimit(GameObject& column, LevelManager& level) {
+GameObject& BuildLimit(GameObject& column, LevelManager& level) {
   GameObject& panel =
-      Kit::Picture(column, "LimitPanel", "UI/panel", Place::At({0, 320}, {kWidth, 290})).Object();
+      Kit::Picture(column, "LimitPanel", "UI/panel", Place::At(kLimitInColumn, kLimitSize))
+          .Object();
   GameObject& title = Kit::Ribbon(panel, "Title", "", Place::At({0, 140}, kRibbonSize)).Object();
   // The word and the number meet near the middle, so that one digit leaves no gap between them.
   Kit::Text(title, "Caption", "Level", Place::At({-31, 4}, {110, 60}),
@@ -61,17 +72,52 @@ void BuildLimit(GameObject& column, LevelManager& level) {
   Service<LevelEvents>().OnLevelLoaded.Connect(limit, [&limit, &level] {
     limit.Object().position.x = level.limitType == LIMIT::MOVES ? -20 : 0;
   });
+  return panel;
 }
 
-void BuildGoals(GameObject& column) {
-  Place place = Place::At({0, 110}, {kWidth, 0});
+/// The goals' card, the group of their icons in it and its title.
+struct GoalsCard {
+  GameObject& panel;
+  LayoutGroup& icons;
+  GameObject& title;
+};
+
+GoalsCard BuildGoals(GameObject& column) {
+  Place place = Place::At({0, kGoalsTopInColumn}, {kWidth, 0});
   place.pivot = Anchor::Top;
   GameObject& panel = Kit::Picture(column, "Panel", "UI/panel", place).Object();
   auto& layout = panel.Add<LayoutGroup>(LayoutGroup::kOneColumn, Vec2(0));
   layout.padding = {.top = 58, .bottom = 46};
   layout.fitHeight = true;
-  AddTargetsGroup(panel, "Targets", Place::At({0, 0}, {220, 0}), TargetType::Panel);
-  Kit::Ribbon(column, "GoalsTitle", "Goals", Place::At({0, 108}, kRibbonSize));
+  TargetsGroup& icons =
+      AddTargetsGroup(panel, "Targets", Place::At({0, 0}, {kIconWidth, 0}), TargetType::Panel);
+  GameObject& title = *Kit::Ribbon(column, "GoalsTitle", "Goals",
+                                   Place::At({0, kGoalsTopInColumn - 2}, kRibbonSize))
+                           .Object()
+                           .Parent();
+  return {panel, *icons.Object().Get<LayoutGroup>(), title};
+}
+
+/// Beside the board the goals stand under the limit. Above it they stand to its right, with their
+/// tops in line, two icons a line, and the pair of cards is centred.
+void ArrangeGoalColumn(GameObject& limit, const GoalsCard& goals, bool stacked,
+                       std::size_t goalCount) {
+  const int perLine = stacked && goalCount > 1 ? 2 : 1;
+  const float iconsWidth = static_cast<float>(perLine) * kIconWidth +
+                           static_cast<float>(perLine - 1) * goals.icons.spacing.x;
+  const float cardWidth = stacked ? iconsWidth + 2 * kIconMargin : kWidth;
+  const float rowWidth = kLimitSize.x + kCardGap + cardWidth;
+  const float cardTop = kGoalRowHeight / 2 - kRibbonOverhang;
+  const Vec2 goalsTop =
+      stacked ? Vec2(rowWidth / 2 - cardWidth / 2, cardTop) : Vec2(0, kGoalsTopInColumn);
+
+  limit.position =
+      stacked ? Vec2(kLimitSize.x / 2 - rowWidth / 2, cardTop - kLimitSize.y / 2) : kLimitInColumn;
+  goals.panel.position = goalsTop;
+  goals.panel.size.x = cardWidth;
+  goals.icons.columns = perLine;
+  goals.icons.Object().size.x = iconsWidth;
+  goals.title.position = goalsTop - Vec2(0, 2);
 }
 
 void BuildSkipNote(GameObject& canvas, LevelManager& level) {
@@ -81,6 +127,7 @@ void BuildSkipNote(GameObject& canvas, LevelManager& level) {
   GameObject& text =
       Kit::Text(note, "Text", "Tap to skip", Place::Fill(), Lettering::Outlined(44)).Object();
   looks::Timeline(note).Animate(text, Property::Scale, {{0, 1}, {0.5f, 1.08f}, {1, 1}}).Loop();
+  note.Add<InPlaceOfBoosters>();
   note.SetActive(false);
   level.tapObj = note;
 }
@@ -89,11 +136,16 @@ void BuildSkipNote(GameObject& canvas, LevelManager& level) {
 
 void BuildLevelHud(GameObject& canvas, LevelManager& level) {
   GameObject& column = SideColumn::Create(canvas, "GoalColumn", SideColumn::Side::Left);
-  BuildLimit(column, level);
-  BuildGoals(column);
-  Kit::IconButton(canvas, "ShowPauseMenu", "UI/glyph_pause",
-                  Place::Pinned(Anchor::TopRight, {-90, -88}, {120, 124}), Kit::Tone::Blue)
-      .onClick.Connect(level, &LevelManager::ShowPauseMenu);
+  GameObject& limit = BuildLimit(column, level);
+  const GoalsCard goals = BuildGoals(column);
+  column.Get<SideColumn>()->arrange = [&limit, goals, &level](bool stacked) {
+    ArrangeGoalColumn(limit, goals, stacked, level.targetObject.size());
+  };
+  MyButton& pause =
+      Kit::IconButton(canvas, "ShowPauseMenu", "UI/glyph_pause",
+                      Place::Pinned(Anchor::TopRight, {-90, -88}, {120, 124}), Kit::Tone::Blue);
+  pause.onClick.Connect(level, &LevelManager::ShowPauseMenu);
+  pause.Object().Add<ScaledWithRows>();
   BuildSkipNote(canvas, level);
 
   // The intro panel has the screen to itself; all this comes with the board.

@@ -1,20 +1,12 @@
 #include "match3/hud/screen_placement.h"
 
-#include "engine/render/camera.h"
+#include <utility>
+
 #include "engine/render/screen.h"
-#include "match3/level/level_manager.h"
+#include "engine/scene/find.h"
+#include "match3/scene/aspect_camera.h"
 
 namespace lunora::match3 {
-namespace {
-
-/// Narrower boards leave the columns where this one has them, so they stay put from level to level.
-constexpr int kUsualColumns = 9;
-constexpr float kFrameWidth = 0.25f;
-constexpr float kFarthestFromBoard = 300;
-/// The least room kept clear between a column and the board, and between it and the screen's edge.
-constexpr float kClearance = 40;
-
-}  // namespace
 
 void KeepUIInScreen::OnEnable() {
   const float screenWidth = Screen::Size().x;
@@ -28,23 +20,43 @@ void KeepUIInScreen::OnEnable() {
   Object().SetScreenPosition(centre);
 }
 
+void ScaledWithRows::Update() {
+  const std::optional<LevelLayout>& layout = AspectCamera::Layout();
+  const float scale = layout && layout->stacked ? layout->scale : 1;
+  Object().scale = Vec2(scale);
+  Object().position = pinned_ * scale;
+}
+
+void InPlaceOfBoosters::OnEnable() {
+  if (!boosters_) boosters_ = Find::Named(kBoosterColumn);
+  Update();
+}
+
+void InPlaceOfBoosters::Update() {
+  const std::optional<LevelLayout>& layout = AspectCamera::Layout();
+  const bool stacked = layout && layout->stacked;
+  Object().scale = Vec2(stacked ? layout->scale : 1);
+  Object().position = stacked ? Vec2(0, layout->boosters.y + Screen::CanvasSize().y / 2) : pinned_;
+  if (boosters_) boosters_->opacity = stacked ? 0 : 1;
+}
+
+void InPlaceOfBoosters::OnDisable() {
+  if (boosters_) boosters_->opacity = 1;
+}
+
 GameObject& SideColumn::Create(GameObject& canvas, std::string name, Side side) {
   const Place place = Place::At({0, 0}, {kWidth, Screen::kReferenceSize.y});
   return canvas.AddChild(std::move(name), place).Add<SideColumn>(side).Object();
 }
 
 void SideColumn::Update() {
-  const LevelManager& level = LevelManager::THIS();
-  const int columns = std::max(level.levelSquaresFile.maxCols, kUsualColumns);
-  const float boardEdge = static_cast<float>(columns) * level.squareWidth / 2 + kFrameWidth;
-  const Vec2 half = Screen::CanvasSize() / 2.f;
-  const float inner = boardEdge * half.y / Camera::Main()->size;
-  const float room = half.x - inner;
-  // On a squarish screen the board leaves too little room, so the column shrinks into it rather
-  // than touch the edge or the board.
-  Object().scale = Vec2(std::min(1.f, room / (kWidth + 2 * kClearance)));
-  Object().position.x =
-      (inner + std::min(room / 2, kFarthestFromBoard)) * static_cast<float>(side_);
+  const std::optional<LevelLayout>& layout = AspectCamera::Layout();
+  if (!layout) return;
+  Object().scale = Vec2(layout->scale);
+  Object().position = side_ == Side::Left ? layout->goals : layout->boosters;
+  if (std::exchange(stacked_, layout->stacked) != layout->stacked && arrange) {
+    arrange(layout->stacked);
+  }
 }
 
 }  // namespace lunora::match3

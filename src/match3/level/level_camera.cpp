@@ -20,11 +20,15 @@ constexpr TallScreen kTallScreens[] = {{206, 5.0666666f}, {217, 5.4f}};
 
 }  // namespace
 
-void ResetLevelCamera() {
+float LevelCameraSize() {
   const long shape = std::lrint(100 / Screen::Aspect());
   const auto tall = std::ranges::find(kTallScreens, shape, &TallScreen::shape);
+  return tall == std::end(kTallScreens) ? kUsualSize : tall->cameraSize;
+}
+
+void ResetLevelCamera() {
   Camera& camera = *Camera::Main();
-  camera.size = tall == std::end(kTallScreens) ? kUsualSize : tall->cameraSize;
+  camera.size = LevelCameraSize();
   camera.Object().position = {};
 }
 

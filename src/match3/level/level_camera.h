@@ -2,8 +2,11 @@
 
 namespace lunora::match3 {
 
-/// Centres the main camera, at a size that suits the screen's shape until the board is there to
-/// be fitted.
+/// The size of the level's view that suits the screen's shape, until the board is there to be
+/// fitted.
+float LevelCameraSize();
+
+/// Centres the main camera, at that size.
 void ResetLevelCamera();
 
 }  // namespace lunora::match3

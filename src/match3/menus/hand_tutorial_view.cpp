@@ -31,6 +31,7 @@ void BuildHandTutorial(GameObject& scene, GameObject& canvas) {
   Kit::Text(note, "Text", "Swap to line up three of a kind!", Place::Fill(Insets::All(10)),
             Lettering::Outlined(42));
   note.Add<KeepUIInScreen>();
+  note.Add<InPlaceOfBoosters>();
   note.SetActive(false);
   manager.text = note;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "match3/board/item.h"
+#include "match3/level/level_camera.h"
 #include "match3/level/level_events.h"
 #include "match3/level/level_manager.h"
 
@@ -33,6 +34,13 @@ float FittedCameraSize(Vec2 extent, Vec2 screen) {
   return std::max({forWidth, forHeight, kSmallestHalfView}) / kZoom;
 }
 
+const std::optional<LevelLayout>& AspectCamera::Layout() {
+  static const std::optional<LevelLayout> kNone;
+  const Ref<Camera> camera = Camera::Main();
+  const AspectCamera* fitter = camera ? camera->Object().Get<AspectCamera>() : nullptr;
+  return fitter ? fitter->layout_ : kNone;
+}
+
 void AspectCamera::OnEnable() {
   auto& events = Service<LevelEvents>();
   for (Signal<>* event : {&events.OnMapState, &events.OnEnterGame}) {
@@ -40,7 +48,12 @@ void AspectCamera::OnEnable() {
   }
 }
 
+void AspectCamera::Update() {
+  if (layout_ && Screen::Size() != fittedScreen_) Fit();
+}
+
 Routine AspectCamera::IEFit() {
+  layout_.reset();
   while (!LevelManager::Instance()) co_await NextFrame();
   const LevelManager& level = LevelManager::THIS();
   if (level.gameStatus() == GameState::Map) {
@@ -51,10 +64,19 @@ Routine AspectCamera::IEFit() {
   while (!level.board.GetSquare({0, 0})) co_await NextFrame();
   const std::vector<Item*> pieces = level.board.GetItems();
   if (pieces.empty()) co_return;
-  const Vec2 extent = ExtentOf(pieces);
-  if (std::max(extent.x, extent.y) > fitsAlready) {
-    Camera::Main()->size = FittedCameraSize(extent, Screen::Size());
-  }
+  extent_ = ExtentOf(pieces);
+  Fit();
+}
+
+void AspectCamera::Fit() {
+  fittedScreen_ = Screen::Size();
+  const float beside = std::max(extent_.x, extent_.y) > fitsAlready
+                           ? FittedCameraSize(extent_, fittedScreen_)
+                           : LevelCameraSize();
+  layout_ = LayOutLevel(Screen::CanvasSize(), LaidOutBoard(LevelManager::THIS()), beside);
+  Camera& camera = *Camera::Main();
+  camera.size = layout_->cameraSize;
+  camera.Object().position = layout_->camera;
 }
 
 }  // namespace lunora::match3

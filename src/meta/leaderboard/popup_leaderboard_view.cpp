@@ -1,7 +1,8 @@
-#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/screen_cover.h"
 #include "foundation/kit/controls.h"
 #include "foundation/kit/help_page.h"
+#include "foundation/kit/upright_layout.h"
 #include "foundation/kit/window.h"
 #include "foundation/lists/scroll_bar_arrow.h"
 #include "foundation/lists/sticky_scroll_view_manager.h"
@@ -18,6 +19,20 @@ const Vec2 kListSize{kRowSize.x, 596};
 constexpr float kSideX = -490;
 constexpr int kChestLabels = 3;
 
+/// In a window taller than wide the player's card is a band as wide as the list's well, above seven
+/// rows, rather than a column beside five.
+const Vec2 kUprightPanel{1140, 1480};
+const Vec2 kUprightListCentre{0, -253};
+const Vec2 kUprightListSize{kRowSize.x, 836};
+const Place kUprightCard = Place::At({0, 470}, {964, 320});
+const Vec2 kUprightHeroine{-290, 10};
+constexpr float kUprightTextX = 150;
+
+/// A tab stands on the list's well.
+Vec2 TabCentre(Vec2 listCentre, Vec2 listSize, bool daily) {
+  return listCentre + Vec2(daily ? -230 : 230, listSize.y / 2 + 66);
+}
+
 Label& PlayerName(GameObject& parent, std::string name, const Place& place,
                   const TextStyle& style) {
   Label& label = Kit::Text(parent, std::move(name), "", place, style);
@@ -26,27 +41,39 @@ Label& PlayerName(GameObject& parent, std::string name, const Place& place,
   return label;
 }
 
-MyButton& AddTab(PopupLeaderboard& popup, std::string name, std::string title, bool daily) {
-  const Vec2 centre = kListCentre + Vec2(daily ? -230 : 230, kListSize.y / 2 + 66);
+MyButton& AddTab(PopupLeaderboard& popup, UprightLayout& upright, std::string name,
+                 std::string title, bool daily) {
+  const Vec2 size{440, 110};
   MyButton& tab = Kit::PictureButton(*popup.Panel, std::move(name), "UI/tab_off",
-                                     Place::At(centre, {440, 110}));
+                                     Place::At(TabCentre(kListCentre, kListSize, daily), size));
+  upright.Add(tab.Object(),
+              Place::At(TabCentre(kUprightListCentre, kUprightListSize, daily), size));
   Kit::Text(tab.Object(), "title", std::move(title), Place::Fill(), Lettering::Outlined(50));
   tab.onClick.Connect(popup, [&popup, daily] { popup.ToggleVisibility(daily); });
   return tab;
 }
 
-void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
+void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays, UprightLayout& upright) {
   GameObject& card =
       Kit::Picture(*popup.Panel, "side", "Store/card_offer", Place::At({kSideX, -36}, {380, 728}))
           .Object();
-  Kit::Rays(card, "rays", Place::At({0, 130}, {350, 350}));
-  Kit::Picture(card, "heroine", "Heroine/lunoria_happy", Place::At({0, 130}, {290, 390}));
-  Kit::Picture(card, "trophy", "Icons/trophy", Place::At({-105, -10}, {130, 130}));
+  upright.Add(card, kUprightCard);
+  upright.Add(Kit::Rays(card, "rays", Place::At({0, 130}, {350, 350})).Object(),
+              Place::At(kUprightHeroine, {300, 300}));
+  upright.Add(
+      Kit::Picture(card, "heroine", "Heroine/lunoria_happy", Place::At({0, 130}, {290, 390}))
+          .Object(),
+      Place::At(kUprightHeroine, {220, 296}));
+  upright.Add(
+      Kit::Picture(card, "trophy", "Icons/trophy", Place::At({-105, -10}, {130, 130})).Object(),
+      Place::At(kUprightHeroine + Vec2(100, -100), {100, 100}));
   popup.userInfoName =
       PlayerName(card, "userInfoName", Place::At({0, -112}, {330, 64}), Lettering::Outlined(44));
+  upright.Add(popup.userInfoName->Object(), Place::At({kUprightTextX, 62}, {560, 64}));
 
   GameObject& plate =
       Kit::Picture(card, "clock", "UI/plate_dark", Place::At({0, -258}, {330, 140})).Object();
+  upright.Add(plate, Place::At({kUprightTextX, -62}, {330, 140}));
   Kit::Picture(plate, "icon", "Icons/clock", Place::Pinned(Anchor::Top, {0, 0}, {80, 80}));
   popup.countdown = Kit::Text(plate, "countdown", "", Place::At({0, -18}, {280, 96}),
                               Lettering::Outlined(36).Wrapped());
@@ -56,10 +83,11 @@ void AddSideColumn(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
       .onClick.Connect(overlays, &LeaderboardOverlays::OnToturialButtonClick);
 }
 
-void AddList(PopupLeaderboard& popup, LeaderboardOverlays& overlays) {
+void AddList(PopupLeaderboard& popup, LeaderboardOverlays& overlays, UprightLayout& upright) {
   const Place place = Place::At(kListCentre, kListSize);
   auto& list = Kit::ScrollList<ScrollBarArrow>(*popup.Panel, "scrollRect", place,
                                                LayoutGroup::kOneColumn, {0, 4});
+  upright.Add(list.Object(), Place::At(kUprightListCentre, kUprightListSize));
   list.onTap.Connect(overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
   list.onScroll.Connect(overlays, [&overlays](Vec2) { overlays.CloseChest(); });
   popup.scrollRect = list;
@@ -97,7 +125,8 @@ void AddHelp(GameObject& panel, LeaderboardOverlays& overlays) {
   GameObject& form = panel.AddChild("toturialForm");
   overlays.toturialForm = form;
   GameObject& shade = Kit::Dimmer(form, "shade").Object();
-  shade.SetPlace(Place::At({0, 0}, Screen::kBeyondAnyCanvas));
+  shade.SetPlace(Place::At({0, 0}));
+  shade.Add<ScreenCover>();
   shade.Get<PointerTarget>()->onTap.Connect(
       overlays, [&overlays](const PointerEvent&) { overlays.OnScreenClick(); });
   Kit::HelpPage(form, "How it works", kRules, "closeHelp")
@@ -134,24 +163,31 @@ void BuildPopupLeaderboard(GameObject& object) {
   auto& overlays = object.Add<LeaderboardOverlays>();
   popup.overlays = overlays;
   GameObject& panel = Kit::WindowPopup(popup, "Leaderboard", {1480, 900}).panel;
-  AddSideColumn(popup, overlays);
+  auto& upright = object.Add<UprightLayout>();
+  upright.Add(panel, Place::At(panel.position, kUprightPanel));
+  AddSideColumn(popup, overlays, upright);
 
   popup.totalRankingBackground = Resources::LoadSprite("UI/tab_on");
   popup.weeklyRankingBackground = Resources::LoadSprite("UI/tab_off");
-  popup.totalRankingButton = AddTab(popup, "totalRankingButton", "Daily", true);
-  popup.weeklyRankingButton = AddTab(popup, "weeklyRankingButton", "Weekly", false);
-  Kit::Picture(panel, "well", "UI/inset", Place::At(kListCentre, kListSize + Vec2(24)));
+  popup.totalRankingButton = AddTab(popup, upright, "totalRankingButton", "Daily", true);
+  popup.weeklyRankingButton = AddTab(popup, upright, "weeklyRankingButton", "Weekly", false);
+  const Vec2 border(24);
+  upright.Add(
+      Kit::Picture(panel, "well", "UI/inset", Place::At(kListCentre, kListSize + border)).Object(),
+      Place::At(kUprightListCentre, kUprightListSize + border));
 
   // Below the list, so that a tap on another chest moves the bubble instead of closing it.
-  auto& catcher =
-      panel.AddChild("disactiveArea", Place::At({0, 0}, Screen::kBeyondAnyCanvas)).Add<Button>();
+  GameObject& area = panel.AddChild("disactiveArea");
+  area.Add<ScreenCover>();
+  auto& catcher = area.Add<Button>();
   catcher.onClick.Connect(overlays, &LeaderboardOverlays::OnScreenClick);
   overlays.disactiveArea = catcher.Object();
 
-  AddList(popup, overlays);
+  AddList(popup, overlays, upright);
   Kit::CloseButton(panel).onClick.Connect(popup, PopupLeaderboard::Hide);
   AddChestBubble(panel, overlays);
   AddHelp(panel, overlays);
+  upright.Apply();
 }
 
 }  // namespace lunora::meta

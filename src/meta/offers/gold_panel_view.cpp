@@ -1,5 +1,6 @@
 #include "foundation/kit/controls.h"
 #include "meta/offers/gold_panel.h"
+#include "meta/offers/gold_panel_shape.h"
 #include "meta/offers/offer_widgets.h"
 #include "meta/offers/shop_sections.h"
 #include "online/store/ads_shop.h"
@@ -26,7 +27,7 @@ GoldItem& AddGoldItem(GameObject& list, const std::string& productId) {
   return item;
 }
 
-void AddAdCard(GameObject& section) {
+GameObject& AddAdCard(GameObject& section) {
   GameObject& card =
       Kit::Picture(section, "AdsShop", "Store/card_offer",
                    Place::Pinned(Anchor::Left, {kAdColumn / 2, 0}, {340, kCardSize.y}))
@@ -40,12 +41,13 @@ void AddAdCard(GameObject& section) {
   Kit::TextButton(card, "OnAdsShopRewardsClicked", "<sprite name=\"ad\"> Free", kButtonPlace,
                   Kit::Tone::Orange)
       .onClick.Connect(ads, &online::AdsShop::OnAdsShopRewardsClicked);
+  return card;
 }
 
 }  // namespace
 
 void BuildGoldPanel(GameObject& section) {
-  AddAdCard(section);
+  GameObject& adCard = AddAdCard(section);
   const Place listPlace{.position = {kAdColumn / 2, 0},
                         .size = {-kAdColumn, kCardSize.y},
                         .anchorMin = Anchor::Left,
@@ -55,6 +57,10 @@ void BuildGoldPanel(GameObject& section) {
 
   auto& panel = section.Add<GoldPanel>();
   panel.scrollRect = list.Object();
+  auto& shape = section.Add<GoldPanelShape>();
+  shape.adCard = adCard;
+  shape.list = list.Object();
+  shape.cards = *list.content->Get<LayoutGroup>();
   panel.offerSample = [content = list.content](const std::string& productId) -> GoldItem& {
     return AddGoldItem(*content, productId);
   };

@@ -1,7 +1,7 @@
 #include "meta/offers/offer_widgets.h"
 
-#include "engine/render/screen.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/screen_cover.h"
 #include "foundation/kit/controls.h"
 #include "foundation/sprites/asset_manager.h"
 #include "meta/offers/offer_item.h"
@@ -34,8 +34,8 @@ Label& AddSlot(GameObject& parent) {
 GameObject& AddOverlay(GameObject& parent, std::string name, float dimming) {
   GameObject& overlay = parent.AddChild(name, Place::Fill());
   overlay.SetActive(false);
-  GameObject& catcher =
-      overlay.AddChild("close" + name, Place::At({0, 0}, Screen::kBeyondAnyCanvas));
+  GameObject& catcher = overlay.AddChild("close" + name);
+  catcher.Add<ScreenCover>();
   catcher.Add<Image>(nullptr, Image::Fit::Solid).color = WithAlpha(Palette::Plum, dimming);
   auto& button = catcher.Add<Button>();
   button.animated = false;

@@ -83,7 +83,13 @@ Routine LoadData(Ref<LoginManager> screen) {
   screen->Loading(kProgressAtRecord);
   // The home waits behind the curtain until the record has come or its request has failed: what
   // it built or checked at its start from the device's copy would be out of date.
-  SceneLoadManager::Instance()->HoldNextScene(network.CallAPIGetUserData(DoWhenServerRecordRead));
+  const RoutineHandle record = network.CallAPIGetUserData(DoWhenServerRecordRead);
+  SceneLoadManager::Instance()->HoldNextScene(record);
+  co_await record;
+  // Then the upload of what was kept over the server's copy, and only after it the rooms that a
+  // back-end which lost the player lacks: it opens their chapters for the level uploaded.
+  while (ServerRecord::Instance()->IsUploading()) co_await NextFrame();
+  co_await ServerRecord::Instance()->GiveBackLostRooms();
 }
 
 }  // namespace lunora::online

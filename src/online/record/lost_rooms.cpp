@@ -8,7 +8,6 @@
 #include "online/network/api_response.h"
 #include "online/network/network_manager.h"
 #include "online/network/try_read.h"
-#include "online/record/server_record.h"
 
 namespace lunora::online::LostRooms {
 namespace {
@@ -47,9 +46,6 @@ void KeepLarger(UserDataOOP& read, const UserDataOOP& local) {
 }
 
 Routine Restore(std::vector<RoomData> atBackEnd, std::vector<RoomData> held) {
-  // The upload of the record starts once it has been read.
-  co_await NextFrame();
-  while (ServerRecord::Instance()->IsUploading()) co_await NextFrame();
   NetworkManager& network = *NetworkManager::Instance();
   // Shared with the callbacks, which may outlive this routine.
   const auto opened = std::make_shared<std::optional<RoomData>>();

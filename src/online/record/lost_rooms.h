@@ -16,8 +16,8 @@ namespace lunora::online::LostRooms {
 /// when both are of the same player.
 void KeepLarger(UserDataOOP& read, const UserDataOOP& local);
 
-/// Opens and grows the back-end's rooms, `atBackEnd`, until they are `held`, once the record that
-/// is being uploaded, whose level opens the chapters, is there.
+/// Opens and grows the back-end's rooms, `atBackEnd`, until they are `held`. The back-end opens a
+/// chapter only for a level that it holds, so the record goes first.
 Routine Restore(std::vector<RoomData> atBackEnd, std::vector<RoomData> held);
 
 }  // namespace lunora::online::LostRooms

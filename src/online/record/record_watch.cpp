@@ -7,7 +7,8 @@
 namespace lunora::online {
 namespace {
 
-/// In real seconds, as a paused level stops the game's clock and not the player's changes.
+/// In real seconds: the game's clock follows the time scale and falls behind on a slow device's
+/// long frames, and the player's changes do neither.
 constexpr double kLookEvery = 0.5;
 
 }  // namespace

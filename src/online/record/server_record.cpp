@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/resources/prefs.h"
@@ -80,9 +81,8 @@ bool ServerRecord::GetUserDataServer(std::string_view data) {
     SettleExpansionAsked(record);
     RecordEnvironment::Note();
   }
-  if (record.rooms != atBackEnd) {
-    NetworkManager::Instance()->StartRoutine(LostRooms::Restore(atBackEnd, record.rooms));
-  }
+  lostRooms_.reset();
+  if (record.rooms != atBackEnd) lostRooms_ = RoomsToGiveBack{atBackEnd, record.rooms};
   NewServerPlayer::Forget();
   Prefs::SetString(GameStatics::PREFS_DEVICE_ID, record.deviceId);
   return true;
@@ -97,6 +97,12 @@ void ServerRecord::SaveData() {
   } else {
     Upload();
   }
+}
+
+Routine ServerRecord::GiveBackLostRooms() {
+  if (!lostRooms_) co_return;
+  const auto [atBackEnd, held] = *std::exchange(lostRooms_, std::nullopt);
+  co_await LostRooms::Restore(atBackEnd, held);
 }
 
 bool ServerRecord::SaveDataPref() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/frame/singleton.h"
+#include "foundation/player/user_data.h"
 
 namespace lunora::online {
 
@@ -25,6 +28,9 @@ class ServerRecord : public Singleton<ServerRecord> {
   /// that the back-end has just made in place of this one, whose progress is then kept and owed
   /// to it. False when it does not parse.
   bool GetUserDataServer(std::string_view data);
+  /// Opens and grows the rooms that the last reply of "users" lacked, as the device holds them.
+  /// The record, whose level opens their chapters, has to be uploaded first.
+  Routine GiveBackLostRooms();
 
   /// Starts an upload, if the player is logged in.
   void SaveData();
@@ -51,6 +57,12 @@ class ServerRecord : public Singleton<ServerRecord> {
 
   void Upload();
   void OnRequestEnded(bool accepted);
+
+  struct RoomsToGiveBack {
+    std::vector<RoomData> atBackEnd;
+    std::vector<RoomData> held;
+  };
+  std::optional<RoomsToGiveBack> lostRooms_;
 
   int requestsInFlight_ = 0;
   bool allAccepted_ = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "foundation/kit/kit.h"
+#include "foundation/popups/shown_texts.h"
 #include "tutorial/overlay/callout_spot.h"
 #include "tutorial/overlay/next_marker.h"
 #include "tutorial/overlay/orders.h"
@@ -175,10 +176,8 @@ std::vector<Rect> Callout::KeepClear() const {
   // Nor what it explains, not even where that is a picture.
   std::vector<Rect> clear;
   if (target_) clear.push_back(InOwn(target_->ScreenRect()));
+  for (const Rect& text : ShownTexts(*popup_)) clear.push_back(InOwn(text));
   popup_->Walk(Include::Active, [&](const GameObject& object) {
-    const auto* label = object.Get<Label>();
-    if (label && !label->text.empty())
-      clear.push_back(InOwn(label->Object().LocalToScreen().Bounds(label->LettersRect())));
     if (object.Get<Button>()) clear.push_back(InOwn(object.ScreenRect()));
     return true;
   });

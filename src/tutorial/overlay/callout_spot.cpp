@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace lunora::tutorial {
 namespace {
@@ -16,9 +17,10 @@ constexpr float kMostOut = 2 * kStep;
 constexpr float kMostIn = kStep;
 /// How much nearer a later shape has to stand to be taken.
 constexpr float kLaterShapeCost = 300;
-/// Any overlap outweighs any distance, and an arrow that misses outweighs any overlap.
-constexpr float kOverlapCost = 1e7f;
-constexpr float kMissCost = 1e9f;
+
+/// How a place ranks, the least first: an arrow that misses outweighs any overlap, and any
+/// overlap outweighs any distance. Then come what it covers and how far it stands, together.
+using Rank = std::tuple<bool, bool, float>;
 
 float Area(const Rect& rect) {
   const Vec2 size = rect.Size();
@@ -91,7 +93,7 @@ bool PlaceArrow(const Rect& plate, const Rect& portrait, const Rect& target, Cal
 CalloutSpot FindCalloutSpot(std::span<const CalloutShape> shapes, const Rect& target,
                             std::span<const Rect> keepClear, const Rect& area) {
   CalloutSpot best;
-  float bestCost = std::numeric_limits<float>::infinity();
+  Rank bestRank{true, true, std::numeric_limits<float>::infinity()};
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const CalloutShape& shape = shapes[i];
     const Vec2 half = shape.plate / 2.f;
@@ -109,11 +111,12 @@ CalloutSpot FindCalloutSpot(std::span<const CalloutShape> shapes, const Rect& ta
           // What it points at is its own to touch.
           if (!Within(clear, target)) covered += Area(arrow.Intersection(clear));
         }
-        const float cost = (reaches ? 0 : kMissCost) + (covered > 0 ? kOverlapCost + covered : 0) +
-                           Gap(plate, target) + 0.1f * glm::distance(spot.centre, target.Centre()) +
-                           static_cast<float>(i) * kLaterShapeCost;
-        if (cost < bestCost) {
-          bestCost = cost;
+        const Rank rank{!reaches, covered > 0,
+                        covered + Gap(plate, target) +
+                            0.1f * glm::distance(spot.centre, target.Centre()) +
+                            static_cast<float>(i) * kLaterShapeCost};
+        if (rank < bestRank) {
+          bestRank = rank;
           best = spot;
         }
       }

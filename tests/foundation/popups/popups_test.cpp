@@ -1,5 +1,7 @@
+#include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/screen_cover.h"
 #include "foundation/kit/window.h"
 #include "foundation/popups/toast.h"
 #include "support/engine_test.h"
@@ -101,6 +103,32 @@ TEST_F(PopupBase, AToastDropsTheNextAndGoesEarlyOnlyForATapWhileItStandsStill) {
   Run(0.6);
   Toast::Show("C");
   EXPECT_EQ(toast.TxtContent->text, "C");
+}
+
+// Laid out for a landscape screen, a popup would stand small in a tall window, and what covers
+// the screen for it, sized for a landscape canvas, would leave a tall one's ends bare.
+TEST_F(PopupBase, SpansATallWindowsWidthAndCoversItsScreenAsTheWindowTurns) {
+  First::Show([] {});
+  Run(1);
+  const First& popup = *First::Instance();
+  GameObject& catcher = popup.Panel->AddChild("catcher");
+  catcher.Add<ScreenCover>();
+  struct Shape {
+    Vec2 window;
+    float panelWidth;
+  };
+  const Shape shapes[] = {
+      {{1920, 1080}, 500}, {{540, 1170}, 281.25f}, {{1080, 2340}, 562.5f}, {{1280, 720}, 333.3f}};
+  for (const auto& [window, panelWidth] : shapes) {
+    Screen::Resize(window);
+    Frame();
+    EXPECT_NEAR(popup.Panel->ScreenRect().Size().x, panelWidth, 0.1f) << window.x;
+    for (const GameObject* cover : {popup.Background.Get(), &catcher}) {
+      const Rect rect = cover->ScreenRect();
+      EXPECT_TRUE(rect.Contains(Vec2(0)) && rect.Contains(window))
+          << window.x << " " << cover->name;
+    }
+  }
 }
 
 }  // namespace

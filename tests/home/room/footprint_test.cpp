@@ -54,8 +54,8 @@ TEST(RoomSize, KnowsItsFloorAndItsWallsToTheLastCell) {
     EXPECT_EQ(kRoom.WallContains({each.x, each.y, 0}), each.wall) << each.x << ":" << each.y;
   }
   EXPECT_THAT(kRoom.WallPieceOffsets(), testing::ElementsAre(-3, -7, -11, -15));
-  EXPECT_EQ(kRoom.ExpandCost(), 20000);
-  EXPECT_EQ(kRoom.Expanded().ExpandCost(), 80000);
+  EXPECT_EQ(kRoom.ExpandCost(16), 20000);
+  EXPECT_EQ(kRoom.Expanded().ExpandCost(16), 80000);
 }
 
 TEST(ExpansionPreview, IsGreenOnEveryCellThatTheRoomGainsAndOnNoneThatItHas) {

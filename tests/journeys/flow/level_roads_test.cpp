@@ -2,12 +2,14 @@
 #include "engine/resources/prefs.h"
 #include "engine/resources/resources.h"
 #include "foundation/frame/game_constants.h"
+#include "foundation/player/user_data_json.h"
 #include "journeys/flow/flow_journey.h"
 #include "match3/level/level_records.h"
 #include "match3/popups/popup_pre_play.h"
 #include "match3/popups/popup_win.h"
 #include "meta/settings/popup_settings.h"
 #include "online/leaderboard/leader_board_manager.h"
+#include "playtest/bot/level_player.h"
 
 namespace lunora::playtest {
 namespace {
@@ -105,15 +107,37 @@ TEST_F(LevelRoads, QuittingTheAppAtTheWinLosesNoGold) {
 }
 
 TEST_F(LevelRoads, AWinOutlivesTheGameBeingKilledAtItsPopup) {
-  for (const bool loseTheSave : {false, true}) {
-    SCOPED_TRACE(loseTheSave ? "from the back-end" : "from the device");
-    const int gain = Win(5);
-    Run("wait 20");
+  enum class Moment { AtTheWin, BeforeThePayment, AfterThePayment };
+  const struct {
+    const char* name;
+    Moment kill;
+    bool loseTheSave;
+  } kills[] = {
+      // Before the watch has looked: only the save at the win holds the level and the gold.
+      {"at the win, from the device", Moment::AtTheWin, false},
+      {"before the popup pays, from the device", Moment::BeforeThePayment, false},
+      {"before the popup pays, from the back-end", Moment::BeforeThePayment, true},
+      {"after the popup has paid, from the device", Moment::AfterThePayment, false},
+      {"after the popup has paid, from the back-end", Moment::AfterThePayment, true},
+  };
+  // Each wins a level of its own, which no earlier copy of the record holds.
+  int level = 5;
+  for (const auto& [name, kill, loseTheSave] : kills) {
+    SCOPED_TRACE(name);
+    level += 2;
+    Enter(level, "0/4", kEasyGoal);
     const int gold = Record().gold;
-    ASSERT_GE(gold, gain);
+    for (int turn = 0; Level().gameStatus() != GameState::PreWinAnimations; ++turn) {
+      ASSERT_LT(turn, 60 * 60) << "the level is not won";
+      if (BoardTakesMoves()) TakeTurn(Player());
+      Player().Frame();
+    }
+    const int gain = GoldForWin(level, Level().moveLeft);
+    if (kill != Moment::AtTheWin) Run("until PopupWin");
+    if (kill == Moment::AfterThePayment) Run("wait 20");
     Kill(loseTheSave);
-    EXPECT_EQ(Record().level, 6);
-    EXPECT_EQ(Record().gold, gold);
+    EXPECT_EQ(Record().level, level + 1);
+    EXPECT_EQ(Record().gold, gold + gain);
   }
 }
 
@@ -130,6 +154,29 @@ TEST_F(LevelRoads, ALevelGivenUpOutlivesTheGameBeingKilledOnTheWayHome) {
     ASSERT_GT(spent, fullAt);
     Kill(loseTheSave);
     EXPECT_EQ(Record().liveFullAt, spent);
+  }
+}
+
+TEST_F(LevelRoads, ASwitchTurnedInThePauseMenuOutlivesTheGameBeingKilledASecondLater) {
+  const auto saved = [this] {
+    return ReadUserData(*Service<Storage>().Read(options.data / "filesuserdata.json")).settings;
+  };
+  // On a device that cannot keep up, a frame is longer than the game's clock lets it be.
+  for (const double frame : {Driver::kFrameSeconds, 1.0}) {
+    SCOPED_TRACE(frame);
+    Enter(2, "0/20", kHopelessGoal);
+    Run("tap ShowPauseMenu");
+    Press("Sound");
+    // Just after the save of the first switch, the watch's next look is as far off as can be.
+    const int sound = Record().settings.sound_vfx_volume;
+    ASSERT_TRUE(Player().RunUntil([&] { return saved().sound_vfx_volume == sound; }, 1));
+    const int before = Record().settings.music_volume;
+    Run("tap Music");
+    const int music = Record().settings.music_volume;
+    ASSERT_NE(music, before);
+    for (double passed = 0; passed < 1; passed += frame) Player().Frame(frame);
+    Kill(/*loseTheSave=*/false);
+    EXPECT_EQ(Record().settings.music_volume, music);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/templates.h"
+#include "match3/scene/aspect_camera.h"
 
 namespace lunora::match3::looks {
 namespace {
@@ -128,7 +129,10 @@ void Jolt(Clip& clip, float start, float distance) {
     if (!camera) return;
     GameObject& eye = camera->Object();
     Tweens::Value(eye, 1, 0, 0.35f, [&eye, distance](float left) {
-      eye.position = Vec2(glm::sin(left * 31), glm::sin(left * 23)) * left * distance;
+      // It shakes about where the level's layout holds it, which need not be the origin.
+      const std::optional<LevelLayout>& layout = AspectCamera::Layout();
+      const Vec2 rest = layout ? layout->camera : Vec2(0);
+      eye.position = rest + Vec2(glm::sin(left * 31), glm::sin(left * 23)) * left * distance;
     });
   });
 }
