@@ -38,10 +38,6 @@ server::Reply Refusal(std::string_view path, unsigned version) {
   return JsonReply(http::status::internal_server_error, failure.Envelope(), version);
 }
 
-server::Admission Replied(server::Reply reply) {
-  return {.reply = std::move(reply), .mostBodyBytes = 0, .answer = {}};
-}
-
 }  // namespace
 
 Routes::Routes(Api& api, const std::filesystem::path& resources, Clock clock)
@@ -62,7 +58,7 @@ server::Admission Routes::Admit(const server::Head& head, const std::string& cli
   try {
     return Route(head, client);
   } catch (...) {
-    return Replied(Refusal(head.target(), head.version()));
+    return Refusal(head.target(), head.version());
   }
 }
 
@@ -94,12 +90,12 @@ server::Admission Routes::Route(const server::Head& head, const std::string& cli
     const std::time_t now = clock_();
     const Json reply = {{"datetime", fmt::format("{:%FT%T%z}", fmt::localtime(now))},
                         {"utc_datetime", fmt::format("{:%FT%T}+0000", fmt::gmtime(now))}};
-    return Replied(JsonReply(http::status::ok, reply, head.version()));
+    return JsonReply(http::status::ok, reply, head.version());
   }
   for (const auto& [prefix, folder] :
        {std::pair(kBundlesPath, &bundles_), {kPolicyPath, &policy_}}) {
     if (path.starts_with(prefix)) {
-      return Replied(FileReply(*folder, std::string_view(path).substr(std::strlen(prefix)), head));
+      return FileReply(*folder, std::string_view(path).substr(std::strlen(prefix)), head);
     }
   }
   throw ApiError(Status::NotFound, "Not Found");
@@ -121,8 +117,8 @@ server::Admission Routes::ToApi(const Target& target, const server::Head& head, 
       return Refusal(endpoint.path, version);
     }
   };
-  if (endpoint.method == Method::Get) return Replied(answer(""));
-  return {.reply = std::nullopt, .mostBodyBytes = endpoint.mostBodyBytes, .answer = answer};
+  if (endpoint.method == Method::Get) return answer("");
+  return server::Reading{.mostBodyBytes = endpoint.mostBodyBytes, .answer = answer};
 }
 
 }  // namespace lunora::backend

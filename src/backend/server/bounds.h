@@ -74,5 +74,9 @@ inline constexpr int kTlsNetworkThreads = 4;
 /// The threads that run handlers. The players' data serves one request at a time, so more would
 /// only queue for it; two let a token be checked while another request is served.
 inline constexpr int kHandlerThreads = 2;
+/// Requests of one client that wait for a handler. The handlers take the clients in turn, so that
+/// these wait only behind each other; one more is refused at once. Room for a class that starts the
+/// game together behind one shared address.
+inline constexpr std::size_t kMostWaitingPerClient = 64;
 
 }  // namespace lunora::backend::server::bounds

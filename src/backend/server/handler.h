@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace lunora::backend::server {
 
@@ -16,15 +16,17 @@ using Head = http::request<http::empty_body>;
 /// A reply of any body, written as it is generated. The connection closes after it.
 using Reply = http::message_generator;
 
-/// What becomes of a request once its head is in.
-struct Admission {
-  /// Sent at once, and the body is left unread: a refusal, or the answer to a request without one.
-  std::optional<Reply> reply;
+/// A request whose body is to be read.
+struct Reading {
   /// Beyond this the body is refused, before any of it is read when its length is declared.
   std::size_t mostBodyBytes = 0;
   /// Gives the reply once the body is in.
   std::function<Reply(std::string body)> answer;
 };
+
+/// What becomes of a request once its head is in: a reply sent at once, which leaves the body
+/// unread (a refusal, or the answer to a request without one), or the body's reading.
+using Admission = std::variant<Reply, Reading>;
 
 /// What a server serves. None of its calls may throw.
 class Handler {

@@ -42,8 +42,8 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t
       tls_(TlsFor(listening)),
       acceptor_(events_),
       pause_(events_),
-      handlers_(bounds::kHandlerThreads),
-      serving_{handler, handlers_, memory_} {
+      turns_(bounds::kHandlerThreads, bounds::kMostWaitingPerClient),
+      serving_{handler, turns_, memory_} {
   try {
     tcp::resolver resolver(events_);
     const tcp::endpoint endpoint =
@@ -70,7 +70,6 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t
 HttpServer::~HttpServer() {
   events_.stop();
   for (std::thread& thread : network_) thread.join();
-  handlers_.join();
 }
 
 void HttpServer::Accept() {

@@ -4,7 +4,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
 #include "backend/server/memory_budget.h"
+#include "backend/server/turns.h"
 
 namespace lunora::backend::server {
 
@@ -51,7 +51,7 @@ class HttpServer {
   boost::asio::io_context events_;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer pause_;
-  boost::asio::thread_pool handlers_;
+  Turns turns_;
   Serving serving_;
   std::vector<std::thread> network_;
 };
