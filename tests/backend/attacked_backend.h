@@ -94,6 +94,9 @@ struct ProgramStart {
   rlim_t mostDescriptors = 0;
   /// Its --memory, in MiB; 0 keeps its default.
   int memoryMiB = 0;
+  /// Starts the optimised copy built without the sanitiser, for a test that measures what memory
+  /// comes back: the sanitiser's allocator keeps what is freed and gives no page back.
+  bool measured = false;
 };
 
 /// The program lunora-backend, as it serves several players, with the memory that it holds.
@@ -102,7 +105,9 @@ class Program {
   explicit Program(ProgramStart start = {}) {
     const std::filesystem::path pem = folder_.Path() / "server.pem";
     std::vector<std::string> words = {
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lunora-backend").string(),
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+         (start.measured ? "lunora-backend-unsanitised" : "lunora-backend"))
+            .string(),
         "--data=" + (folder_.Path() / "data").string(), "--listen=127.0.0.1:0"};
     if (start.tls) {
       WriteCertificate(pem, "IP:127.0.0.1");
