@@ -131,18 +131,23 @@ TEST_F(CrowdedMemory, LargeUploadsHeldBackWaitWithinATightBudgetAndLetAPlayerIn)
 }
 
 TEST_F(CrowdedMemory, UnfinishedHeadsAndUnstartedHandshakesGiveTheirMemoryBack) {
-  ASSERT_GT(RaiseDescriptors(), 8'400u) << "this test needs descriptors for its connections";
+  ASSERT_GT(RaiseDescriptors(), 19'400u) << "this test needs descriptors for its connections";
+  const std::string head = "GET /api/ip HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(16'000, 'x');
   const struct {
     bool tls;
     int addresses;
     std::string sent;
+    int budgetMiB;
   } cases[] = {
-      {false, 64, "GET /api/ip HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(16'000, 'x')},
-      {true, 20, ""},
+      {false, 64, head, kBudgetMiB},
+      {true, 20, "", kBudgetMiB},
+      // So many sockets at once that what the event loop keeps of each, were it spread among the
+      // connections' memory, would hold more than 64 MiB of pages.
+      {false, 150, head, 256},
   };
   for (const auto& crowd : cases) {
-    SCOPED_TRACE(fmt::format("TLS {}", crowd.tls));
-    const Program program({.tls = crowd.tls, .memoryMiB = kBudgetMiB, .measured = true});
+    SCOPED_TRACE(fmt::format("TLS {}, {} addresses", crowd.tls, crowd.addresses));
+    const Program program({.tls = crowd.tls, .memoryMiB = crowd.budgetMiB, .measured = true});
     const long start = program.Memory("VmRSS:");
     {
       std::vector<std::unique_ptr<Socket>> idle;
@@ -155,7 +160,7 @@ TEST_F(CrowdedMemory, UnfinishedHeadsAndUnstartedHandshakesGiveTheirMemoryBack) 
       std::this_thread::sleep_for(1s);
       EXPECT_TRUE(PlayerLogsIn(program.Origin()));
     }
-    ExpectWithinBudget(program, start, kBudgetMiB);
+    ExpectWithinBudget(program, start, crowd.budgetMiB);
   }
 }
 
