@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <getopt.h>
-#include <sys/resource.h>
 
 #include <charconv>
 #include <csignal>
@@ -61,18 +60,8 @@ bool ReadAddress(std::string_view address, Options& options) {
   return read.ec == std::errc() && read.ptr == end;
 }
 
-/// Every connection takes a descriptor, and the usual soft limit of 1,024 would leave room for few
-/// players while the back-end may have many more.
-void RaiseDescriptorLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-}
-
 /// Serves until SIGINT or SIGTERM.
 void Serve(const Options& options) {
-  RaiseDescriptorLimit();
   // Blocked before the server's threads start, so that only the wait below receives them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);

@@ -38,10 +38,6 @@ server::Reply Refusal(std::string_view path, unsigned version) {
   return JsonReply(http::status::internal_server_error, failure.Envelope(), version);
 }
 
-server::Admission Replied(server::Reply reply) {
-  return {.reply = std::move(reply), .mostBodyBytes = 0, .answer = {}};
-}
-
 }  // namespace
 
 Routes::Routes(Api& api, const std::filesystem::path& resources, Clock clock)
@@ -58,11 +54,11 @@ Routes::Routes(Api& api, const std::filesystem::path& resources, Clock clock)
   }
 }
 
-server::Admission Routes::Admit(const server::Head& head, const std::string& address) {
+server::Admission Routes::Admit(const server::Head& head, const std::string& client) {
   try {
-    return Route(head, address);
+    return Route(head, client);
   } catch (...) {
-    return Replied(Refusal(head.target(), head.version()));
+    return Refusal(head.target(), head.version());
   }
 }
 
@@ -71,7 +67,7 @@ server::Reply Routes::Refuse(http::status status, unsigned version) {
   return JsonReply(status, ApiError(code, StatusName(code)).Envelope(), version);
 }
 
-server::Admission Routes::Route(const server::Head& head, const std::string& address) {
+server::Admission Routes::Route(const server::Head& head, const std::string& client) {
   const auto target = boost::urls::parse_origin_form(head.target());
   if (!target) throw ApiError(Status::BadRequest, "Bad Request");
   const std::string path = target->path();
@@ -86,7 +82,7 @@ server::Admission Routes::Route(const server::Head& head, const std::string& add
     }
     request.authorization = head[http::field::authorization];
     request.signature = head["X-Lunora-home-Signature"];
-    request.address = address;
+    request.client = client;
     return ToApi(found->second, head, std::move(request));
   }
   if (!get) throw ApiError(Status::NotFound, "Not Found");
@@ -94,12 +90,12 @@ server::Admission Routes::Route(const server::Head& head, const std::string& add
     const std::time_t now = clock_();
     const Json reply = {{"datetime", fmt::format("{:%FT%T%z}", fmt::localtime(now))},
                         {"utc_datetime", fmt::format("{:%FT%T}+0000", fmt::gmtime(now))}};
-    return Replied(JsonReply(http::status::ok, reply, head.version()));
+    return JsonReply(http::status::ok, reply, head.version());
   }
   for (const auto& [prefix, folder] :
        {std::pair(kBundlesPath, &bundles_), {kPolicyPath, &policy_}}) {
     if (path.starts_with(prefix)) {
-      return Replied(FileReply(*folder, std::string_view(path).substr(std::strlen(prefix)), head));
+      return FileReply(*folder, std::string_view(path).substr(std::strlen(prefix)), head);
     }
   }
   throw ApiError(Status::NotFound, "Not Found");
@@ -121,8 +117,8 @@ server::Admission Routes::ToApi(const Target& target, const server::Head& head, 
       return Refusal(endpoint.path, version);
     }
   };
-  if (endpoint.method == Method::Get) return Replied(answer(""));
-  return {.reply = std::nullopt, .mostBodyBytes = endpoint.mostBodyBytes, .answer = answer};
+  if (endpoint.method == Method::Get) return answer("");
+  return server::Reading{.mostBodyBytes = endpoint.mostBodyBytes, .answer = answer};
 }
 
 }  // namespace lunora::backend

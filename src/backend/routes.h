@@ -23,7 +23,7 @@ class Routes final : public server::Handler {
  public:
   Routes(Api& api, const std::filesystem::path& resources, Clock clock);
 
-  server::Admission Admit(const server::Head& head, const std::string& address) override;
+  server::Admission Admit(const server::Head& head, const std::string& client) override;
   server::Reply Refuse(server::http::status status, unsigned version) override;
 
  private:
@@ -33,7 +33,7 @@ class Routes final : public server::Handler {
   };
 
   /// Throws the refusal.
-  server::Admission Route(const server::Head& head, const std::string& address);
+  server::Admission Route(const server::Head& head, const std::string& client);
   server::Admission ToApi(const Target& target, const server::Head& head, Request request);
 
   Api& api_;

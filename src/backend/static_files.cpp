@@ -6,6 +6,7 @@
 
 #include "backend/api/api_error.h"
 #include "backend/file_slice.h"
+#include "backend/server/counted_file_body.h"
 
 namespace lunora::backend {
 namespace {
@@ -91,10 +92,15 @@ server::Reply FileReply(const std::filesystem::path& folder, std::string_view na
   }
   const std::uint64_t size = std::filesystem::file_size(file);
   const auto range = head.find(http::field::range);
+  // A file that streams holds a descriptor beside its connection's.
+  std::optional<server::DescriptorHold> descriptor = server::DescriptorHold::Within();
+  if (!descriptor) throw ApiError(Status::Unavailable, "Service Unavailable");
   if (range == head.end()) {
-    http::response<http::file_body> reply;
+    http::response<server::CountedFileBody<>> reply(
+        std::piecewise_construct,
+        std::forward_as_tuple(http::file_body::value_type(), std::move(*descriptor)));
     boost::beast::error_code error;
-    reply.body().open(file.c_str(), boost::beast::file_mode::scan, error);
+    reply.body().file.open(file.c_str(), boost::beast::file_mode::scan, error);
     if (error) throw ApiError(Status::NotFound, "Not Found");
     Describe(reply, head, file);
     reply.prepare_payload();
@@ -110,13 +116,17 @@ server::Reply FileReply(const std::filesystem::path& folder, std::string_view na
     return refusal;
   }
   // From the file, as a whole file is sent: a client that does not read would hold a copy.
-  http::response<http::basic_file_body<FileSlice>> reply(http::status::partial_content,
-                                                         head.version());
+  http::response<server::CountedFileBody<FileSlice>> reply(
+      std::piecewise_construct,
+      std::forward_as_tuple(http::basic_file_body<FileSlice>::value_type(),
+                            std::move(*descriptor)));
+  reply.result(http::status::partial_content);
+  reply.version(head.version());
   FileSlice part;
   boost::beast::error_code error;
   part.open(file.c_str(), boost::beast::file_mode::scan, error);
   if (!error) part.Narrow(slice->first, slice->last - slice->first + 1, error);
-  if (!error) reply.body().reset(std::move(part), error);
+  if (!error) reply.body().file.reset(std::move(part), error);
   if (error) throw ApiError(Status::NotFound, "Not Found");
   Describe(reply, head, file);
   reply.set(http::field::content_range,

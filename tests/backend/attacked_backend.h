@@ -94,6 +94,8 @@ struct ProgramStart {
   rlim_t mostDescriptors = 0;
   /// Its --memory, in MiB; 0 keeps its default.
   int memoryMiB = 0;
+  /// Where it listens.
+  const char* listen = "127.0.0.1:0";
   /// Starts the optimised copy built without the sanitiser, for a test that measures what memory
   /// comes back: the sanitiser's allocator keeps what is freed and gives no page back.
   bool measured = false;
@@ -108,7 +110,7 @@ class Program {
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() /
          (start.measured ? "lunora-backend-unsanitised" : "lunora-backend"))
             .string(),
-        "--data=" + (folder_.Path() / "data").string(), "--listen=127.0.0.1:0"};
+        "--data=" + (folder_.Path() / "data").string(), fmt::format("--listen={}", start.listen)};
     if (start.tls) {
       WriteCertificate(pem, "IP:127.0.0.1");
       words.insert(words.end(), {"--cert=" + pem.string(), "--key=" + pem.string()});

@@ -53,11 +53,11 @@ class Board {
   }
 
  private:
-  /// Each from an address of its own, as they would be.
+  /// Each from a client of its own, as they would be.
   std::string LogIn(int player) {
     Request login;
     login.body = Json{{"device", fmt::format("device-{}", player)}, {"request", ""}}.dump();
-    login.address = fmt::format("10.0.{}.{}", player / 256, player % 256);
+    login.client = fmt::format("10.0.{}.{}", player / 256, player % 256);
     const Json tokens =
         api_->Serve(kEnvironments.back(), EndpointAt("auth/login-device"), login, "");
     Request request;

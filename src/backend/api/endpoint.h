@@ -17,8 +17,8 @@ struct Request {
   std::string authorization;
   std::string signature;
   std::string body;
-  /// The client's address, with no port: what one client may do is bounded by it.
-  std::string address;
+  /// The client, as `server::ClientOf` gives it: what one client may do is bounded by it.
+  std::string client;
 
   /// Empty when the query lacks it.
   std::string Parameter(const std::string& name) const {

@@ -2,7 +2,6 @@
 
 #include "backend/endpoints/endpoints.h"
 #include "backend/endpoints/limits.h"
-#include "backend/support/address.h"
 #include "backend/support/crypto.h"
 
 namespace lunora::backend {
@@ -33,7 +32,7 @@ Json ReadPiece(const Fields& piece) {
 
 std::string CreatePlayer(const Call& call, const std::string& device) {
   call.store.Reserve(kNewPlayerBytes, "The server is full, so it takes no new players for now");
-  if (!call.newPlayers.Take(ClientOf(call.request.address), call.now)) {
+  if (!call.newPlayers.Take(call.request.client, call.now)) {
     throw ApiError(Status::TooManyRequests,
                    "Too many new players come from this address; try again in a minute");
   }

@@ -45,18 +45,38 @@ inline constexpr std::size_t kTlsConnectionBytes = 84 << 10;
 /// pages that it leaves free back to the system.
 inline constexpr std::size_t kTrimBytes = 16 << 20;
 
-/// Connections of one address. A game opens one or two at a time, so this leaves room for a
-/// crowd behind one shared address.
-inline constexpr std::size_t kMostConnectionsPerAddress = 128;
+/// Connections of one client (see `ClientOf`). A game opens one or two at a time, so this leaves
+/// room for a crowd behind one shared address.
+inline constexpr std::size_t kMostConnectionsPerClient = 128;
 /// Descriptors kept for the databases, the key files and the log, apart from connections.
 inline constexpr std::size_t kReservedDescriptors = 64;
+/// Connections closed to make room in a full table that may still hold their descriptors; they go
+/// within microseconds, and the reserve above covers them.
+inline constexpr std::size_t kMostClosingAtOnce = 16;
+/// The busiest clients that a full table looks through for a connection that is not being served.
+inline constexpr std::size_t kMostClientsLookedAt = 16;
+/// When no connection can be accepted, for want of descriptors or memory, the next try waits this
+/// long for connections to end.
+inline constexpr auto kAcceptPause = 100ms;
+
+/// TLS handshakes of one client at once, each a key exchange and a signature for the server: a
+/// client past it is closed at once, as a replayed hello costs the client nothing. A game makes one
+/// at a time, so this leaves room for a crowd behind one address.
+inline constexpr std::size_t kMostHandshakesPerClient = 16;
 
 /// The thread that reads and writes, which never waits for anything but the network. What it does
 /// between waits takes microseconds, and a second one only handed events over and slowed a lone
 /// player down.
 inline constexpr int kNetworkThreads = 1;
+/// Under TLS the network's work is mostly handshakes, a millisecond of the processor each, which
+/// a crowd would queue on one thread ahead of every player's.
+inline constexpr int kTlsNetworkThreads = 4;
 /// The threads that run handlers. The players' data serves one request at a time, so more would
 /// only queue for it; two let a token be checked while another request is served.
 inline constexpr int kHandlerThreads = 2;
+/// Requests of one client that wait for a handler. The handlers take the clients in turn, so that
+/// these wait only behind each other; one more is refused at once. Room for a class that starts the
+/// game together behind one shared address.
+inline constexpr std::size_t kMostWaitingPerClient = 64;
 
 }  // namespace lunora::backend::server::bounds

@@ -1,6 +1,7 @@
 #include "backend/server/connection.h"
 
 #include <malloc.h>
+#include <poll.h>
 
 #include <boost/asio/post.hpp>
 
@@ -37,17 +38,22 @@ Connection<Stream>::Connection(Stream stream, Serving& serving, ConnectionCount:
 
 template <class Stream>
 void Connection<Stream>::Start() {
-  share_.emplace(serving_.memory, ticket_.Address(), [weak = this->weak_from_this()] {
+  // The memory budget and a full table may each close it, on its own strand.
+  const auto cut = [weak = this->weak_from_this()] {
     if (const auto self = weak.lock()) {
       asio::post(self->stream_.get_executor(), [self] { self->Cut(); });
     }
-  });
+  };
+  ticket_.OnEviction(cut);
+  share_.emplace(serving_.memory, ticket_.Address(), cut);
   // What it holds is taken already, so waiting would save nothing: past the budget it is closed.
   if (share_->Hold(Held()) != MemoryBudget::Share::Held::yes) return;
   if constexpr (kTls<Stream>) {
+    if (!ticket_.HandshakeStarts()) return;
     beast::get_lowest_layer(stream_).expires_after(bounds::kHandshakeTime);
     stream_.async_handshake(asio::ssl::stream_base::server,
                             [self = this->shared_from_this()](const error_code& error) {
+                              self->ticket_.HandshakeEnded();
                               if (!error) self->ReadHead();
                             });
   } else {
@@ -58,8 +64,9 @@ void Connection<Stream>::Start() {
 template <class Stream>
 void Connection<Stream>::ReadHead() {
   // One deadline for the head and the body together: each byte in time proves nothing.
-  beast::get_lowest_layer(stream_).expires_after(bounds::kRequestTime);
-  deadline_.expires_after(bounds::kRequestTime);
+  due_ = std::chrono::steady_clock::now() + bounds::kRequestTime;
+  beast::get_lowest_layer(stream_).expires_at(due_);
+  deadline_.expires_at(due_);
   head_.emplace();
   head_->header_limit(bounds::kMostHeadBytes);
   // The handler says how large a body may be, once it knows what the request asks.
@@ -94,65 +101,73 @@ void Connection<Stream>::OnHead(error_code error, std::size_t headBytes) {
     Refuse(http::status::bad_request);
     return;
   }
-  asio::post(serving_.handlers, [self = this->shared_from_this()] { self->Admit(); });
+  ticket_.Serving(true);
+  InTurn([](Connection& self) { self.Admit(); });
+}
+
+template <class Stream>
+template <class Work>
+void Connection<Stream>::InTurn(Work work) {
+  const bool waits =
+      serving_.turns.Wait(ticket_.Address(), [self = this->shared_from_this(), work] {
+        // Dropped unserved, which closes the connection.
+        if (!self->Gone()) work(*self);
+      });
+  if (!waits) Refuse(http::status::too_many_requests);
+}
+
+template <class Stream>
+bool Connection<Stream>::Gone() {
+  if (std::chrono::steady_clock::now() >= due_) return true;
+  // Nothing is pending on the stream while it waits, so only a cut may close the socket.
+  const std::scoped_lock lock(closing_);
+  auto& socket = beast::get_lowest_layer(stream_).socket();
+  if (!socket.is_open()) return true;
+  pollfd peer{.fd = socket.native_handle(), .events = POLLRDHUP, .revents = 0};
+  return poll(&peer, 1, 0) == 1 && (peer.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 template <class Stream>
 void Connection<Stream>::Admit() {
-  Admission admission = serving_.handler.Admit(head_->get(), ticket_.Address());
-  if (admission.reply) {
-    OnNetwork([reply = std::move(*admission.reply)](Connection& self) mutable {
-      self.Send(std::move(reply));
-    });
+  OnNetwork([admission = serving_.handler.Admit(head_->get(), ticket_.Address())](
+                Connection& self) mutable { self.OnAdmission(std::move(admission)); });
+}
+
+template <class Stream>
+void Connection<Stream>::OnAdmission(Admission admission) {
+  if (Reply* reply = std::get_if<Reply>(&admission)) {
+    Send(std::move(*reply));
     return;
   }
+  reading_ = std::get<Reading>(std::move(admission));
   const auto declared = head_->content_length();
-  if (declared && *declared > admission.mostBodyBytes) {
-    OnNetwork([](Connection& self) { self.Refuse(http::status::payload_too_large); });
+  if (declared && *declared > reading_.mostBodyBytes) {
+    Refuse(http::status::payload_too_large);
     return;
   }
   // No game compresses what it sends, and what a body unpacks to is not known until it has.
   const std::string_view coding = head_->get()[http::field::content_encoding];
   if (!coding.empty() && !beast::iequals(coding, "identity")) {
-    OnNetwork([](Connection& self) { self.Refuse(http::status::unsupported_media_type); });
+    Refuse(http::status::unsupported_media_type);
     return;
   }
   body_.emplace(std::move(*head_));
-  mostBodyBytes_ = admission.mostBodyBytes;
   // A declared body is held whole before any of it is read, as the parser then takes room for all
   // of it; a chunked one a step at a time, which its parser counts as the chunks come.
   bodyBytes_ = declared ? static_cast<std::size_t>(*declared)
-                        : std::min(bounds::kFirstChunkedBytes, mostBodyBytes_);
+                        : std::min(bounds::kFirstChunkedBytes, reading_.mostBodyBytes);
   body_->body_limit(bodyBytes_);
-  if (share_->Hold(Held()) != MemoryBudget::Share::Held::yes) {
-    // Near the budget the body waits unread, and its deadline runs on.
-    OnNetwork([answer = std::move(admission.answer)](Connection& self) {
-      self.WhenHeld(self.Held(), [answer](Connection& held) { held.ReadBody(answer); });
-    });
-    return;
-  }
-  // Mostly the body came with the head, and is answered at once.
-  error_code error;
-  if (buffer_.size() > 0) buffer_.consume(body_->put(buffer_.data(), error));
-  if (body_->is_done()) {
-    Answer(admission.answer);
-  } else if (error && error != http::error::need_more) {
-    OnNetwork([error, answer = std::move(admission.answer)](Connection& self) {
-      self.OnBody(error, answer);
-    });
-  } else {
-    OnNetwork([answer = std::move(admission.answer)](Connection& self) mutable {
-      self.ReadBody(std::move(answer));
-    });
-  }
+  // Near the budget the body waits unread, and its deadline runs on.
+  WhenHeld(Held(), [](Connection& self) { self.ReadBody(); });
 }
 
 template <class Stream>
-void Connection<Stream>::Answer(const std::function<Reply(std::string)>& answer) {
+void Connection<Stream>::Answer() {
   std::string body = std::move(body_->get().body());
   const bool large = body.size() > bounds::kLargeBodyBytes;
-  OnNetwork(
-      [reply = answer(std::move(body))](Connection& self) mutable { self.Send(std::move(reply)); });
+  OnNetwork([reply = reading_.answer(std::move(body))](Connection& self) mutable {
+    self.Send(std::move(reply));
+  });
   // The parse of a large body leaves the allocator with many pages free among a few in use, which
   // it would keep; under a flood of such bodies they would stay held long after.
   if (large) malloc_trim(0);
@@ -166,55 +181,59 @@ void Connection<Stream>::OnNetwork(Work work) {
 }
 
 template <class Stream>
-void Connection<Stream>::ReadBody(std::function<Reply(std::string)> answer) {
+void Connection<Stream>::ReadBody() {
+  ticket_.Serving(false);
   if (!beast::iequals(body_->get()[http::field::expect], "100-continue")) {
-    ContinueBody(std::move(answer));
+    ContinueBody();
     return;
   }
   // Else the client waits a while before it sends the body.
   auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_,
                                                                   body_->get().version());
   http::async_write(stream_, *going,
-                    [going, self = this->shared_from_this(), answer = std::move(answer)](
-                        const error_code& error, std::size_t) {
-                      if (!error) self->ContinueBody(answer);
+                    [going, self = this->shared_from_this()](const error_code& error, std::size_t) {
+                      if (!error) self->ContinueBody();
                     });
 }
 
 template <class Stream>
-void Connection<Stream>::ContinueBody(std::function<Reply(std::string)> answer) {
+void Connection<Stream>::ContinueBody() {
   // A chunked body has at once the room that it holds, so that growing takes no more.
   if (!body_->content_length()) body_->get().body().reserve(bodyBytes_);
+  // Mostly the body came with the head, and the read takes it from the buffer at once. What comes
+  // after a body is left unread, and a body that is whole already takes nothing more.
   http::async_read(stream_, buffer_, *body_,
-                   [self = this->shared_from_this(), answer = std::move(answer)](
-                       const error_code& error, std::size_t) { self->OnBody(error, answer); });
+                   [self = this->shared_from_this()](const error_code& error, std::size_t) {
+                     self->OnBody(error);
+                   });
 }
 
 template <class Stream>
-void Connection<Stream>::OnBody(error_code error, const std::function<Reply(std::string)>& answer) {
+void Connection<Stream>::OnBody(error_code error) {
   if (error == http::error::buffer_overflow && buffer_.max_size() < bounds::kMostBufferedBytes) {
-    GrowBuffer([answer](Connection& self) { self.ContinueBody(answer); });
-  } else if (error == http::error::body_limit && bodyBytes_ < mostBodyBytes_) {
+    GrowBuffer([](Connection& self) { self.ContinueBody(); });
+  } else if (error == http::error::body_limit && bodyBytes_ < reading_.mostBodyBytes) {
     // A chunked body past what it holds holds twice as much, up to its endpoint's bound.
-    const std::size_t grown = std::min(2 * bodyBytes_, mostBodyBytes_);
-    WhenHeld(Held() + grown - bodyBytes_, [grown, answer](Connection& self) {
+    const std::size_t grown = std::min(2 * bodyBytes_, reading_.mostBodyBytes);
+    WhenHeld(Held() + grown - bodyBytes_, [grown](Connection& self) {
       // The chunk that did not fit is still unread, and all before it is in the body.
       self.body_->body_limit(grown - self.body_->get().body().size());
       self.bodyBytes_ = grown;
-      self.ContinueBody(answer);
+      self.ContinueBody();
     });
   } else if (error == http::error::body_limit) {
     Refuse(http::status::payload_too_large);
   } else if (IsMalformed(error)) {
     Refuse(http::status::bad_request);
   } else if (!error) {
-    asio::post(serving_.handlers,
-               [self = this->shared_from_this(), answer] { self->Answer(answer); });
+    ticket_.Serving(true);
+    InTurn([](Connection& self) { self.Answer(); });
   }
 }
 
 template <class Stream>
 void Connection<Stream>::Send(Reply reply) {
+  ticket_.Serving(true);
   // The body is gone into the reply, which holds what it does not stream from a file until it
   // has been written.
   error_code unread;
@@ -243,16 +262,26 @@ void Connection<Stream>::Refuse(http::status status) {
 
 template <class Stream>
 void Connection<Stream>::Linger() {
+  ticket_.Serving(false);
   auto& lowest = beast::get_lowest_layer(stream_);
   lowest.expires_after(bounds::kLingerTime);
   if constexpr (kTls<Stream>) {
-    // Its close_notify tells the client that the reply is whole.
-    stream_.async_shutdown([self = this->shared_from_this()](const error_code&) {});
+    // Its close_notify tells the client that the reply is whole. What the client still sends is
+    // then thrown away unread, as over plain TCP: a connection closed under a client that sends
+    // its body before it reads would lose it the reply.
+    stream_.async_shutdown([self = this->shared_from_this()](const error_code& error) {
+      if (!error) self->EndSending();
+    });
   } else {
-    error_code ignored;
-    lowest.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
-    Discard();
+    EndSending();
   }
+}
+
+template <class Stream>
+void Connection<Stream>::EndSending() {
+  error_code ignored;
+  beast::get_lowest_layer(stream_).socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+  Discard();
 }
 
 template <class Stream>
@@ -305,10 +334,11 @@ template <class Stream>
 void Connection<Stream>::Cut() {
   // A handler that has the connection meanwhile touches only the request, never the stream.
   deadline_.cancel();
+  const std::scoped_lock lock(closing_);
   beast::get_lowest_layer(stream_).close();
 }
 
 template class Connection<beast::tcp_stream>;
-template class Connection<beast::ssl_stream<beast::tcp_stream>>;
+template class Connection<TlsStream>;
 
 }  // namespace lunora::backend::server

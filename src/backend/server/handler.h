@@ -4,8 +4,8 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace lunora::backend::server {
 
@@ -16,15 +16,17 @@ using Head = http::request<http::empty_body>;
 /// A reply of any body, written as it is generated. The connection closes after it.
 using Reply = http::message_generator;
 
-/// What becomes of a request once its head is in.
-struct Admission {
-  /// Sent at once, and the body is left unread: a refusal, or the answer to a request without one.
-  std::optional<Reply> reply;
+/// A request whose body is to be read.
+struct Reading {
   /// Beyond this the body is refused, before any of it is read when its length is declared.
   std::size_t mostBodyBytes = 0;
   /// Gives the reply once the body is in.
   std::function<Reply(std::string body)> answer;
 };
+
+/// What becomes of a request once its head is in: a reply sent at once, which leaves the body
+/// unread (a refusal, or the answer to a request without one), or the body's reading.
+using Admission = std::variant<Reply, Reading>;
 
 /// What a server serves. None of its calls may throw.
 class Handler {
@@ -32,8 +34,8 @@ class Handler {
   virtual ~Handler() = default;
 
   /// Comes on the server's handler threads, apart from those that read and write, so that it may
-  /// wait for the disk. `address` is the client's, without its port.
-  virtual Admission Admit(const Head& head, const std::string& address) = 0;
+  /// wait for the disk. `client` is who sends it, as `ClientOf` gives it.
+  virtual Admission Admit(const Head& head, const std::string& client) = 0;
   /// The reply to a request that the server refuses by itself, such as a malformed or too large
   /// one. It comes on a thread that reads and writes, and must not wait.
   virtual Reply Refuse(http::status status, unsigned version) = 0;

@@ -1,11 +1,13 @@
 #include "backend/server/http_server.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <boost/asio/strand.hpp>
 
 #include "backend/server/bounds.h"
+#include "backend/server/client.h"
+#include "backend/server/descriptors.h"
+#include "backend/server/hello.h"
 
 namespace lunora::backend::server {
 namespace {
@@ -14,21 +16,14 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using asio::ip::tcp;
 
-/// As many connections as the descriptors leave room for.
-std::size_t MostConnections() {
-  rlimit limit{};
-  getrlimit(RLIMIT_NOFILE, &limit);
-  const auto descriptors = static_cast<std::size_t>(limit.rlim_cur);
-  return descriptors > 2 * bounds::kReservedDescriptors ? descriptors - bounds::kReservedDescriptors
-                                                        : descriptors / 2;
-}
-
 std::optional<asio::ssl::context> TlsFor(const Listening& listening) {
   if (listening.certificate.empty()) return std::nullopt;
   std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
   tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                    asio::ssl::context::no_tlsv1_1);
+  // OpenSSL's buffers of a connection that waits are given back until it reads or writes again.
+  SSL_CTX_set_mode(tls->native_handle(), SSL_MODE_RELEASE_BUFFERS);
   beast::error_code error;
   tls->use_certificate_chain_file(listening.certificate, error);
   if (!error) tls->use_private_key_file(listening.privateKey, asio::ssl::context::pem, error);
@@ -38,24 +33,17 @@ std::optional<asio::ssl::context> TlsFor(const Listening& listening) {
   return tls;
 }
 
-/// The address alone, and an IPv4 client of an IPv6 socket as IPv4.
-std::string AddressOf(const asio::ip::address& address) {
-  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-    return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
-  }
-  return address.to_string();
-}
-
 }  // namespace
 
 HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t memoryBytes)
-    : connections_(MostConnections(), bounds::kMostConnectionsPerAddress),
+    : connections_(DescriptorsForConnections(), bounds::kMostConnectionsPerClient,
+                   bounds::kMostHandshakesPerClient),
       memory_(memoryBytes),
       tls_(TlsFor(listening)),
       acceptor_(accepting_),
       pause_(accepting_),
-      handlers_(bounds::kHandlerThreads),
-      serving_{handler, handlers_, memory_} {
+      turns_(bounds::kHandlerThreads, bounds::kMostWaitingPerClient),
+      serving_{handler, turns_, memory_} {
   try {
     tcp::resolver resolver(events_);
     const tcp::endpoint endpoint =
@@ -73,7 +61,8 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t
     throw std::runtime_error(fmt::format("cannot listen on {}:{}", listening.host, listening.port));
   }
   Accept();
-  for (int thread = 0; thread < bounds::kNetworkThreads; ++thread) {
+  const int threads = tls_ ? bounds::kTlsNetworkThreads : bounds::kNetworkThreads;
+  for (int thread = 0; thread < threads; ++thread) {
     network_.emplace_back([this] { events_.run(); });
   }
   accepter_ = std::thread([this] { accepting_.run(); });
@@ -84,7 +73,6 @@ HttpServer::~HttpServer() {
   accepter_.join();
   events_.stop();
   for (std::thread& thread : network_) thread.join();
-  handlers_.join();
 }
 
 void HttpServer::Accept() {
@@ -103,7 +91,7 @@ void HttpServer::Accept() {
                              return;
                            }
                            // Out of descriptors, or memory: the connections that end make room.
-                           pause_.expires_after(std::chrono::milliseconds(100));
+                           pause_.expires_after(bounds::kAcceptPause);
                            pause_.async_wait([this](const beast::error_code&) { Accept(); });
                          });
 }
@@ -112,17 +100,23 @@ void HttpServer::Open(tcp::socket socket) {
   beast::error_code error;
   const tcp::endpoint remote = socket.remote_endpoint(error);
   if (error) return;
-  // Past either bound the connection is closed at once, which costs the server nothing.
-  std::optional<ConnectionCount::Ticket> ticket = connections_.Take(AddressOf(remote.address()));
+  // Past the bounds the connection is closed at once, which costs the server nothing.
+  std::optional<ConnectionCount::Ticket> ticket =
+      connections_.Take(ClientOf(remote.address().to_string()));
   if (!ticket) return;
   socket.set_option(tcp::no_delay(true), error);
-  beast::tcp_stream stream(std::move(socket));
   if (tls_) {
-    std::make_shared<TlsConnection>(beast::ssl_stream<beast::tcp_stream>(std::move(stream), *tls_),
-                                    serving_, std::move(*ticket))
-        ->Start();
+    AwaitHello(std::move(socket), std::move(*ticket),
+               [this](tcp::socket greeted, ConnectionCount::Ticket greeter) {
+                 std::make_shared<TlsConnection>(
+                     TlsStream(beast::tcp_stream(std::move(greeted)), *tls_), serving_,
+                     std::move(greeter))
+                     ->Start();
+               });
   } else {
-    std::make_shared<PlainConnection>(std::move(stream), serving_, std::move(*ticket))->Start();
+    std::make_shared<PlainConnection>(beast::tcp_stream(std::move(socket)), serving_,
+                                      std::move(*ticket))
+        ->Start();
   }
 }
 

@@ -5,7 +5,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "backend/server/connection_count.h"
 #include "backend/server/handler.h"
 #include "backend/server/memory_budget.h"
+#include "backend/server/turns.h"
 
 namespace lunora::backend::server {
 
@@ -62,7 +62,7 @@ class HttpServer {
   KeptRunning acceptingKept_ = boost::asio::make_work_guard(accepting_);
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer pause_;
-  boost::asio::thread_pool handlers_;
+  Turns turns_;
   Serving serving_;
   std::vector<std::thread> network_;
   std::thread accepter_;

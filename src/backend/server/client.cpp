@@ -1,10 +1,10 @@
-#include "backend/support/address.h"
+#include "backend/server/client.h"
 
 #include <boost/asio/ip/address.hpp>
 
 #include <algorithm>
 
-namespace lunora::backend {
+namespace lunora::backend::server {
 
 std::string ClientOf(std::string_view text) {
   namespace ip = boost::asio::ip;
@@ -20,4 +20,4 @@ std::string ClientOf(std::string_view text) {
   return ip::address_v6(network).to_string() + "/64";
 }
 
-}  // namespace lunora::backend
+}  // namespace lunora::backend::server

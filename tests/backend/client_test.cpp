@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "backend/support/address.h"
+#include "backend/server/client.h"
 
-namespace lunora::backend {
+namespace lunora::backend::server {
 namespace {
 
 TEST(ClientOf, IsTheWholeIpv4AddressAndTheNetworkOfAnIpv6One) {
@@ -22,4 +22,4 @@ TEST(ClientOf, IsTheWholeIpv4AddressAndTheNetworkOfAnIpv6One) {
 }
 
 }  // namespace
-}  // namespace lunora::backend
+}  // namespace lunora::backend::server
