@@ -1,5 +1,7 @@
 #include "backend/static_files.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "backend/api/api_error.h"

@@ -101,6 +101,9 @@ struct ProgramStart {
   int memoryMiB = 0;
   /// Where it listens.
   const char* listen = "127.0.0.1:0";
+  /// Starts the optimised copy built without the sanitiser, for a test that measures what memory
+  /// comes back: the sanitiser's allocator keeps what is freed and gives no page back.
+  bool measured = false;
 };
 
 /// The program lunora-backend, as it serves several players, with the memory that it holds.
@@ -109,7 +112,9 @@ class Program {
   explicit Program(ProgramStart start = {}) {
     const std::filesystem::path pem = folder_.Path() / "server.pem";
     std::vector<std::string> words = {
-        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "lunora-backend").string(),
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+         (start.measured ? "lunora-backend-unsanitised" : "lunora-backend"))
+            .string(),
         "--data=" + (folder_.Path() / "data").string(), fmt::format("--listen={}", start.listen)};
     if (start.tls) {
       WriteCertificate(pem, "IP:127.0.0.1");

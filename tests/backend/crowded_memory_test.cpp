@@ -59,13 +59,6 @@ std::string TokenFrom(const Program& program, const std::string& from) {
 /// Checks that what the back-end took past its start stayed under its budget with 64 MiB to spare,
 /// and that within 15 s of the crowd's going it gives back all but 64 MiB of it.
 void ExpectWithinBudget(const Program& program, long startMiB, int budgetMiB) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitiser's allocator keeps what is freed, and adds red zones and a shadow to all that is
-  // held, so its figures tell nothing of a build that is played; these hold in a release build.
-  std::cout << fmt::format("memory: {} MiB at the start, {} MiB at the peak, under the sanitiser\n",
-                           startMiB, program.Memory("VmHWM:"));
-  return;
-#endif
   long after = program.Memory("VmRSS:");
   for (int look = 0; look < 150 && after > startMiB + 64; ++look) {
     std::this_thread::sleep_for(100ms);
@@ -81,7 +74,7 @@ void ExpectWithinBudget(const Program& program, long startMiB, int budgetMiB) {
 using CrowdedMemory = testing::Test;
 
 TEST_F(CrowdedMemory, SlicesOfAFileThatNoOneReadsCostNoCopyOfIt) {
-  const Program program({.memoryMiB = kBudgetMiB});
+  const Program program({.memoryMiB = kBudgetMiB, .measured = true});
   const long start = program.Memory("VmRSS:");
   const std::string request =
       fmt::format("GET /bundles/{} HTTP/1.1\r\nHost: a\r\nRange: bytes=0-\r\n\r\n",
@@ -102,7 +95,7 @@ TEST_F(CrowdedMemory, SlicesOfAFileThatNoOneReadsCostNoCopyOfIt) {
 
 TEST_F(CrowdedMemory, LargeUploadsHeldBackWaitWithinATightBudgetAndLetAPlayerIn) {
   constexpr int kTightMiB = 64;
-  const Program program({.memoryMiB = kTightMiB});
+  const Program program({.memoryMiB = kTightMiB, .measured = true});
   const long start = program.Memory("VmRSS:");
   // The largest list of furniture that a game may send, all but its last byte.
   std::string pieces;
@@ -138,18 +131,23 @@ TEST_F(CrowdedMemory, LargeUploadsHeldBackWaitWithinATightBudgetAndLetAPlayerIn)
 }
 
 TEST_F(CrowdedMemory, UnfinishedHeadsAndUnstartedHandshakesGiveTheirMemoryBack) {
-  ASSERT_GT(RaiseDescriptors(), 8'400u) << "this test needs descriptors for its connections";
+  ASSERT_GT(RaiseDescriptors(), 19'400u) << "this test needs descriptors for its connections";
+  const std::string head = "GET /api/ip HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(16'000, 'x');
   const struct {
     bool tls;
     int addresses;
     std::string sent;
+    int budgetMiB;
   } cases[] = {
-      {false, 64, "GET /api/ip HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(16'000, 'x')},
-      {true, 20, ""},
+      {false, 64, head, kBudgetMiB},
+      {true, 20, "", kBudgetMiB},
+      // So many sockets at once that what the event loop keeps of each, were it spread among the
+      // connections' memory, would hold more than 64 MiB of pages.
+      {false, 150, head, 256},
   };
   for (const auto& crowd : cases) {
-    SCOPED_TRACE(fmt::format("TLS {}", crowd.tls));
-    const Program program({.tls = crowd.tls, .memoryMiB = kBudgetMiB});
+    SCOPED_TRACE(fmt::format("TLS {}, {} addresses", crowd.tls, crowd.addresses));
+    const Program program({.tls = crowd.tls, .memoryMiB = crowd.budgetMiB, .measured = true});
     const long start = program.Memory("VmRSS:");
     {
       std::vector<std::unique_ptr<Socket>> idle;
@@ -162,7 +160,7 @@ TEST_F(CrowdedMemory, UnfinishedHeadsAndUnstartedHandshakesGiveTheirMemoryBack) 
       std::this_thread::sleep_for(1s);
       EXPECT_TRUE(PlayerLogsIn(program.Origin()));
     }
-    ExpectWithinBudget(program, start, kBudgetMiB);
+    ExpectWithinBudget(program, start, crowd.budgetMiB);
   }
 }
 

@@ -40,8 +40,8 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t
                    bounds::kMostHandshakesPerClient),
       memory_(memoryBytes),
       tls_(TlsFor(listening)),
-      acceptor_(events_),
-      pause_(events_),
+      acceptor_(accepting_),
+      pause_(accepting_),
       turns_(bounds::kHandlerThreads, bounds::kMostWaitingPerClient),
       serving_{handler, turns_, memory_} {
   try {
@@ -65,9 +65,12 @@ HttpServer::HttpServer(const Listening& listening, Handler& handler, std::size_t
   for (int thread = 0; thread < threads; ++thread) {
     network_.emplace_back([this] { events_.run(); });
   }
+  accepter_ = std::thread([this] { accepting_.run(); });
 }
 
 HttpServer::~HttpServer() {
+  accepting_.stop();
+  accepter_.join();
   events_.stop();
   for (std::thread& thread : network_) thread.join();
 }
@@ -77,8 +80,14 @@ void HttpServer::Accept() {
                          [this](const beast::error_code& error, tcp::socket socket) {
                            if (error == asio::error::operation_aborted) return;
                            if (!error) {
-                             Open(std::move(socket));
-                             Accept();
+                             // The next accept waits for this connection to start, so that one
+                             // which the budget cut meanwhile frees its memory before the next
+                             // connection takes any.
+                             const auto executor = socket.get_executor();
+                             asio::post(executor, [this, socket = std::move(socket)]() mutable {
+                               Open(std::move(socket));
+                               asio::post(accepting_, [this] { Accept(); });
+                             });
                              return;
                            }
                            // Out of descriptors, or memory: the connections that end make room.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -30,6 +31,8 @@ struct Listening {
 /// HTTP/1.1, or HTTPS, on an event loop: a connection that waits costs a few KiB and no thread.
 /// It serves from its construction to its destruction.
 class HttpServer {
+  using KeptRunning = boost::asio::executor_work_guard<boost::asio::io_context::executor_type>;
+
  public:
   /// Throws when the address or the certificate is unusable. All connections together hold at most
   /// about `memoryBytes`.
@@ -49,11 +52,20 @@ class HttpServer {
   MemoryBudget memory_;
   std::optional<boost::asio::ssl::context> tls_;
   boost::asio::io_context events_;
+  /// Keeps the network threads running while no connection is open.
+  KeptRunning eventsKept_ = boost::asio::make_work_guard(events_);
+  /// The accepts, on a thread of their own. For every socket open at once the event loop makes a
+  /// small record that it keeps for reuse once the socket has closed; made among the connections'
+  /// memory, each would hold a page of it from the system after a crowd has gone. The thread
+  /// that makes them makes little else, so they stay together in the allocator's arena for it.
+  boost::asio::io_context accepting_;
+  KeptRunning acceptingKept_ = boost::asio::make_work_guard(accepting_);
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer pause_;
   Turns turns_;
   Serving serving_;
   std::vector<std::thread> network_;
+  std::thread accepter_;
 };
 
 }  // namespace lunora::backend::server
