@@ -32,10 +32,15 @@ namespace lunora::backend {
 
 /// A bare connection to the back-end, to send what no well-behaved client would. It comes from
 /// `from`: all of 127.0.0.0/8 is loopback, so an attacker and a player can have addresses apart.
+/// A `receiveBuffer` of some bytes makes a client whose window is soon full; 0 keeps the system's.
 class Socket {
  public:
-  explicit Socket(const std::string& origin, const char* from = "127.0.0.1")
+  explicit Socket(const std::string& origin, const char* from = "127.0.0.1", int receiveBuffer = 0)
       : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    // Before the connection, as the window is agreed on then.
+    if (receiveBuffer > 0) {
+      setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
     inet_pton(AF_INET, from, &address.sin_addr);
     if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {

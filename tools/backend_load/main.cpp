@@ -1,6 +1,8 @@
 // Loads a running back-end as the game's players do: each client logs in and uploads its record,
 // over and over, and the program prints how many requests a second were answered and how long
-// the slowest took.
+// the slowest took. Each client comes from a loopback address of its own, as players come from
+// their own homes: from one address they would soon meet the bound on new players of one address,
+// and the figures would count its refusals.
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -16,6 +18,8 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,8 +31,10 @@ using Clock = std::chrono::steady_clock;
 constexpr char kUsage[] =
     "Usage: lunora-backend-load ORIGIN [CLIENTS [SECONDS [IDLE]]]\n"
     "Logs in and uploads from CLIENTS (1) clients at once for SECONDS (15) to the back-end at\n"
-    "ORIGIN, such as http://127.0.0.1:8080, and prints one line of figures. Meanwhile IDLE (0)\n"
-    "connections that send nothing are held open from 127.0.0.2, which must reach ORIGIN.\n";
+    "ORIGIN, such as http://127.0.0.1:8080, and prints one line of figures: the requests answered\n"
+    "well each second, and apart those that failed. Client N comes from 127.0.1.N, the 255th from\n"
+    "127.0.2.1 and so on. Meanwhile IDLE (0) connections that send nothing are held open from\n"
+    "127.0.0.2. ORIGIN must be reachable from these addresses: a loopback one.\n";
 constexpr char kBase[] = "/api/lunora-home/";
 
 /// The three bodies of an upload, of the size that a player some rooms in sends.
@@ -63,9 +69,16 @@ std::vector<std::pair<std::string, std::string>> Upload() {
 }
 
 struct Tally {
+  /// Of the requests answered well.
   std::vector<double> milliseconds;
-  int failures = 0;
+  /// Of those that were not, by their status, or "none" where no reply came.
+  std::map<std::string, int> failures;
 };
+
+/// The address that client `number` comes from.
+std::string AddressOf(int number) {
+  return fmt::format("127.0.{}.{}", 1 + number / 254, 1 + number % 254);
+}
 
 /// One player, logging in and uploading until `end`.
 Tally Play(const std::string& origin, int number, Clock::time_point end) {
@@ -74,16 +87,25 @@ Tally Play(const std::string& origin, int number, Clock::time_point end) {
       Json{{"device", fmt::format("load-{}-{}", getpid(), number)}, {"request", ""}}.dump();
   httplib::Client client(origin);
   client.set_tcp_nodelay(true);
+  // The client's own address, taken before each connection is made.
+  sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+  inet_pton(AF_INET, AddressOf(number).c_str(), &from.sin_addr);
+  client.set_socket_options([from, number](int socket) {
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+      fmt::print(stderr, "Cannot send from {}\n", AddressOf(number));
+      std::exit(EXIT_FAILURE);
+    }
+  });
   Tally tally;
   const auto post = [&](const std::string& path, const std::string& body) {
     const Clock::time_point start = Clock::now();
     const httplib::Result reply = client.Post(kBase + path, body, "application/json");
-    tally.milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     if (!reply || reply->status != 200) {
-      ++tally.failures;
+      ++tally.failures[reply ? std::to_string(reply->status) : "none"];
       return Json();
     }
+    tally.milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     return Json::parse(reply->body, nullptr, false);
   };
   while (Clock::now() < end) {
@@ -164,7 +186,7 @@ int main(int argc, char** argv) {
   for (const Tally& tally : tallies) {
     all.milliseconds.insert(all.milliseconds.end(), tally.milliseconds.begin(),
                             tally.milliseconds.end());
-    all.failures += tally.failures;
+    for (const auto& [status, count] : tally.failures) all.failures[status] += count;
   }
   std::ranges::sort(all.milliseconds);
   const double p99 =
@@ -176,5 +198,5 @@ int main(int argc, char** argv) {
       {"p99Ms", std::round(p99 * 10) / 10},
       {"failures", all.failures}};
   fmt::print("{}\n", figures.dump());
-  return all.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  return all.failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
