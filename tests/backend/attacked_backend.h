@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -179,37 +181,47 @@ class Program {
   std::string origin_;
 };
 
-/// A new player logs in from 127.0.0.1, as the game does, giving up after a few seconds.
-inline bool PlayerLogsIn(const std::string& origin) {
-  using namespace std::chrono_literals;
+/// A new player logs in from 127.0.0.1, or ::1 for an origin of IPv6, as the game does, giving up
+/// after `patience`. Gives how long it took, or infinity when it failed.
+inline double LoginSeconds(const std::string& origin,
+                           std::chrono::seconds patience = std::chrono::seconds(10)) {
   httplib::Client client(origin);
   client.enable_server_certificate_verification(false);
-  client.set_connection_timeout(2s);
-  client.set_read_timeout(2s);
-  client.set_write_timeout(2s);
+  client.set_connection_timeout(patience);
+  client.set_read_timeout(patience);
+  client.set_write_timeout(patience);
   const auto start = std::chrono::steady_clock::now();
   const httplib::Result login =
       client.Post("/api/lunora-home/auth/login-device", R"({"device": "player", "request": ""})",
                   "application/json");
-  const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
-  std::cout << fmt::format("the player's login took {:.2f} s\n", waited.count());
-  return login && login->status == 200;
+  const double took =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!login || login->status != 200) return std::numeric_limits<double>::infinity();
+  return took;
 }
 
-/// Checks that the back-end held under 512 MiB at its peak, and, once the attack has ended, comes
-/// back to within 64 MiB of `startMiB`, as a server that keeps what attackers made it take would
-/// grow until nothing were left for the players.
-inline void ExpectMemoryComesBack(const Program& program, long startMiB) {
-  using namespace std::chrono_literals;
+/// The player's login, which gives up after a few seconds.
+inline bool PlayerLogsIn(const std::string& origin) {
+  const double took = LoginSeconds(origin, std::chrono::seconds(2));
+  std::cout << fmt::format("the player's login took {:.2f} s\n", took);
+  return std::isfinite(took);
+}
+
+/// Checks that the back-end held less than `mostPeakMiB` at its peak, and that within `patience` of
+/// the attack's end it comes back to within 64 MiB of `startMiB`, as a server that keeps what
+/// attackers made it take would grow until nothing were left for the players.
+inline void ExpectMemoryComesBack(const Program& program, long startMiB, long mostPeakMiB = 512,
+                                  std::chrono::seconds patience = std::chrono::seconds(5)) {
+  const auto until = std::chrono::steady_clock::now() + patience;
   long after = program.Memory("VmRSS:");
-  for (int look = 0; look < 50 && after > startMiB + 64; ++look) {
-    std::this_thread::sleep_for(100ms);
+  while (after > startMiB + 64 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     after = program.Memory("VmRSS:");
   }
   const long peak = program.Memory("VmHWM:");
   std::cout << fmt::format("memory: {} MiB at the start, {} MiB at the peak, {} MiB after\n",
                            startMiB, peak, after);
-  EXPECT_LT(peak, 512);
+  EXPECT_LT(peak, mostPeakMiB);
   EXPECT_LE(after, startMiB + 64);
 }
 

@@ -119,25 +119,6 @@ inline rlim_t RaiseDescriptors() {
   return limit.rlim_cur;
 }
 
-/// A new player logs in from 127.0.0.1, or ::1 for an origin of IPv6. Gives how long it took, or
-/// infinity when it failed.
-inline double LoginSeconds(const std::string& origin) {
-  using namespace std::chrono_literals;
-  httplib::Client client(origin);
-  client.enable_server_certificate_verification(false);
-  client.set_connection_timeout(10s);
-  client.set_read_timeout(10s);
-  client.set_write_timeout(10s);
-  const auto start = std::chrono::steady_clock::now();
-  const httplib::Result login =
-      client.Post("/api/lunora-home/auth/login-device", R"({"device": "player", "request": ""})",
-                  "application/json");
-  const double took =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!login || login->status != 200) return std::numeric_limits<double>::infinity();
-  return took;
-}
-
 /// What a TLS client first sends, as OpenSSL's client makes it: replayed, it costs the client
 /// nothing and the server a key exchange and a signature.
 inline std::string ClientHello() {

@@ -59,16 +59,7 @@ std::string TokenFrom(const Program& program, const std::string& from) {
 /// Checks that what the back-end took past its start stayed under its budget with 64 MiB to spare,
 /// and that within 15 s of the crowd's going it gives back all but 64 MiB of it.
 void ExpectWithinBudget(const Program& program, long startMiB, int budgetMiB) {
-  long after = program.Memory("VmRSS:");
-  for (int look = 0; look < 150 && after > startMiB + 64; ++look) {
-    std::this_thread::sleep_for(100ms);
-    after = program.Memory("VmRSS:");
-  }
-  const long peak = program.Memory("VmHWM:");
-  std::cout << fmt::format("memory: {} MiB at the start, {} MiB at the peak, {} MiB after\n",
-                           startMiB, peak, after);
-  EXPECT_LT(peak - startMiB, budgetMiB + 64);
-  EXPECT_LE(after, startMiB + 64);
+  ExpectMemoryComesBack(program, startMiB, startMiB + budgetMiB + 64, 15s);
 }
 
 using CrowdedMemory = testing::Test;

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 int QuickLogins(const std::string& origin, int count) {
   int quick = 0;
   for (int each = 0; each < count; ++each) {
-    const double took = crowd::LoginSeconds(origin);
+    const double took = LoginSeconds(origin);
     std::cout << fmt::format("login {}: {:.2f} s\n", each, took);
     quick += took < 2 ? 1 : 0;
   }

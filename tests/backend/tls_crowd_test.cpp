@@ -21,7 +21,7 @@ TEST(TlsCrowd, ReplayedClientHellosLeaveRoomForAPlayersLogin) {
   crowd::Crowd hellos = crowd::Gather(crowd::LoopbackAddresses(24), 125, "127.0.0.1",
                                       crowd::PortOf(program.Origin()));
   for (const auto& each : hellos) each->Send(hello);
-  const double took = crowd::LoginSeconds(program.Origin());
+  const double took = LoginSeconds(program.Origin());
   std::cout << fmt::format("a TLS login behind {} replayed hellos took {:.2f} s\n", hellos.size(),
                            took);
   EXPECT_LT(took, 2);
