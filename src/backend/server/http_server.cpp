@@ -76,23 +76,24 @@ HttpServer::~HttpServer() {
 }
 
 void HttpServer::Accept() {
-  acceptor_.async_accept(
-      asio::make_strand(events_), [this](const beast::error_code& error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted) return;
-        if (!error) {
-          // Started here, its first read is pending before the network hears of it, which
-          // saves waking a network thread for each connection: nothing else has the connection
-          // yet, and what it reads comes on its strand. The next accept waits for the network to
-          // run what was posted to it before, so that a connection which the budget cut
-          // meanwhile frees its memory before the next one takes any.
-          Open(std::move(socket));
-          asio::post(events_, [this] { asio::post(accepting_, [this] { Accept(); }); });
-          return;
-        }
-        // Out of descriptors, or memory: the connections that end make room.
-        pause_.expires_after(bounds::kAcceptPause);
-        pause_.async_wait([this](const beast::error_code&) { Accept(); });
-      });
+  acceptor_.async_accept(asio::make_strand(events_),
+                         [this](const beast::error_code& error, tcp::socket socket) {
+                           if (error == asio::error::operation_aborted) return;
+                           if (!error) {
+                             // The next accept waits for this connection to start, so that one
+                             // which the budget cut meanwhile frees its memory before the next
+                             // connection takes any.
+                             const auto executor = socket.get_executor();
+                             asio::post(executor, [this, socket = std::move(socket)]() mutable {
+                               Open(std::move(socket));
+                               asio::post(accepting_, [this] { Accept(); });
+                             });
+                             return;
+                           }
+                           // Out of descriptors, or memory: the connections that end make room.
+                           pause_.expires_after(bounds::kAcceptPause);
+                           pause_.async_wait([this](const beast::error_code&) { Accept(); });
+                         });
 }
 
 void HttpServer::Open(tcp::socket socket) {
