@@ -129,27 +129,37 @@ bool Connection<Stream>::Gone() {
 
 template <class Stream>
 void Connection<Stream>::Admit() {
-  OnNetwork([admission = serving_.handler.Admit(head_->get(), ticket_.Address())](
-                Connection& self) mutable { self.OnAdmission(std::move(admission)); });
+  Admission admission = serving_.handler.Admit(head_->get(), ticket_.Address());
+  if (Reply* reply = std::get_if<Reply>(&admission)) {
+    OnNetwork(
+        [reply = std::move(*reply)](Connection& self) mutable { self.Send(std::move(reply)); });
+    return;
+  }
+  if (const auto refusal = StartBody(std::get<Reading>(std::move(admission)))) {
+    OnNetwork([status = *refusal](Connection& self) { self.Refuse(status); });
+    return;
+  }
+  error_code error;
+  if (TakeBody(error)) {
+    Answer();
+  } else if (error) {
+    OnNetwork([error](Connection& self) { self.OnBody(error); });
+  } else {
+    // Near the budget the body waits unread, and its deadline runs on.
+    OnNetwork(
+        [](Connection& self) { self.WhenHeld(self.Held(), [](Connection& s) { s.ReadBody(); }); });
+  }
 }
 
 template <class Stream>
-void Connection<Stream>::OnAdmission(Admission admission) {
-  if (Reply* reply = std::get_if<Reply>(&admission)) {
-    Send(std::move(*reply));
-    return;
-  }
-  reading_ = std::get<Reading>(std::move(admission));
+std::optional<http::status> Connection<Stream>::StartBody(Reading reading) {
+  reading_ = std::move(reading);
   const auto declared = head_->content_length();
-  if (declared && *declared > reading_.mostBodyBytes) {
-    Refuse(http::status::payload_too_large);
-    return;
-  }
+  if (declared && *declared > reading_.mostBodyBytes) return http::status::payload_too_large;
   // No game compresses what it sends, and what a body unpacks to is not known until it has.
   const std::string_view coding = head_->get()[http::field::content_encoding];
   if (!coding.empty() && !beast::iequals(coding, "identity")) {
-    Refuse(http::status::unsupported_media_type);
-    return;
+    return http::status::unsupported_media_type;
   }
   body_.emplace(std::move(*head_));
   // A declared body is held whole before any of it is read, as the parser then takes room for all
@@ -157,8 +167,23 @@ void Connection<Stream>::OnAdmission(Admission admission) {
   bodyBytes_ = declared ? static_cast<std::size_t>(*declared)
                         : std::min(bounds::kFirstChunkedBytes, reading_.mostBodyBytes);
   body_->body_limit(bodyBytes_);
-  // Near the budget the body waits unread, and its deadline runs on.
-  WhenHeld(Held(), [](Connection& self) { self.ReadBody(); });
+  return std::nullopt;
+}
+
+template <class Stream>
+bool Connection<Stream>::TakeBody(error_code& error) {
+  // Mostly a game's body comes whole with its head. Taken here, on the handler's turn, it saves
+  // two hand-overs between the threads, each of which wakes one. The handler may touch the buffer
+  // and the parser as the network would, since it holds the connection alone: nothing is pending
+  // on the stream meanwhile, and a cut only closes the socket.
+  const auto declared = body_->content_length();
+  if (!declared || buffer_.size() < *declared || !body_->get()[http::field::expect].empty() ||
+      share_->Hold(Held()) != MemoryBudget::Share::Held::yes) {
+    return false;
+  }
+  // A body without bytes is done already, and what follows it stays unread.
+  if (!body_->is_done()) buffer_.consume(body_->put(buffer_.data(), error));
+  return !error && body_->is_done();
 }
 
 template <class Stream>

@@ -56,7 +56,11 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   bool Gone();
   /// On a handler thread.
   void Admit();
-  void OnAdmission(Admission admission);
+  /// Readies the parser of the body that `reading` reads, or says why the request is refused.
+  std::optional<http::status> StartBody(Reading reading);
+  /// On a handler thread: parses the body when it came whole with the head and the budget holds it
+  /// at once. Else the network reads it, or answers `error`.
+  bool TakeBody(boost::beast::error_code& error);
   /// On a handler thread, once the body is in.
   void Answer();
   /// Runs `work` with the connection on the thread that reads and writes for it.
