@@ -8,6 +8,7 @@
 
 #include "backend/attacked_backend.h"
 #include "backend/backend_fixture.h"
+#include "backend/crowd.h"
 
 // Crowds of connections from many addresses, each within every bound of one connection, which
 // together would hold more memory than the back-end has.
@@ -23,15 +24,6 @@ constexpr int kBudgetMiB = 128;
 /// The `index`th address of a crowd, none of them the player's.
 std::string From(int index) {
   return fmt::format("127.0.{}.{}", 1 + index / 250, 1 + index % 250);
-}
-
-/// Raises our descriptors to the hard limit, and gives it.
-rlim_t RaiseDescriptors() {
-  rlimit limit{};
-  getrlimit(RLIMIT_NOFILE, &limit);
-  limit.rlim_cur = limit.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &limit);
-  return limit.rlim_cur;
 }
 
 /// The largest bundle, which the tests ask for.
@@ -122,7 +114,8 @@ TEST_F(CrowdedMemory, LargeUploadsHeldBackWaitWithinATightBudgetAndLetAPlayerIn)
 }
 
 TEST_F(CrowdedMemory, UnfinishedHeadsAndUnstartedHandshakesGiveTheirMemoryBack) {
-  ASSERT_GT(RaiseDescriptors(), 19'400u) << "this test needs descriptors for its connections";
+  ASSERT_GT(crowd::RaiseDescriptors(), 19'400u)
+      << "this test needs descriptors for its connections";
   const std::string head = "GET /api/ip HTTP/1.1\r\nHost: a\r\nX-Pad: " + std::string(16'000, 'x');
   const struct {
     bool tls;
