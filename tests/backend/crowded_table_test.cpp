@@ -66,7 +66,9 @@ TEST(CrowdedTable, StreamedFilesCountTheirDescriptorsWithTheConnections) {
   std::this_thread::sleep_for(1s);
   const long during = OpenDescriptors(program);
   std::cout << fmt::format("{} descriptors open before, {} with the readers\n", before, during);
-  EXPECT_LE(during - before, 300 - server::bounds::kReservedDescriptors);
+  // Beside the share, the connection that the accept has just taken may still be open as it is
+  // refused.
+  EXPECT_LE(during - before, 300 - server::bounds::kReservedDescriptors + 1);
   EXPECT_TRUE(program.Running());
 }
 
