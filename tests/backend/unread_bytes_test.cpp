@@ -3,7 +3,7 @@
 #include "backend/attacked_backend.h"
 
 // What a client sends that the back-end does not read: the body of a request refused before it, and
-// bytes after a request that is whole.
+// bytes after a request that is whole, however its body came.
 namespace lunora::backend {
 namespace {
 
@@ -36,6 +36,22 @@ TEST_F(UnreadBytes, BytesAfterARequestWithoutABodyAreLeftUnread) {
   client.Send(std::string(kLoginHead) + "Content-Length: 0\r\n\r\nGET / HTTP/1.1\r\n\r\n");
   EXPECT_EQ(StatusLine(client.Receive(5s)), "HTTP/1.1 400 Bad Request");
   EXPECT_TRUE(program.Running());
+  EXPECT_TRUE(PlayerLogsIn(program.Origin()));
+}
+
+TEST_F(UnreadBytes, ABodyThatComesInPiecesIsReadWholeAndWhatFollowsItIsLeftUnread) {
+  // The head and the body's first bytes come together, the rest of the body a while after: the
+  // handler takes what has come, and the network waits for the rest.
+  const Program program;
+  const std::string body = R"({"device":"in-pieces","request":""})";
+  const Socket client(program.Origin(), "127.0.0.2");
+  client.Send(
+      fmt::format("{}Content-Length: {}\r\n\r\n{}", kLoginHead, body.size(), body.substr(0, 12)));
+  std::this_thread::sleep_for(300ms);
+  client.Send(body.substr(12) + "GET / HTTP/1.1\r\n\r\n");
+  const std::string reply = client.Receive(5s);
+  EXPECT_EQ(StatusLine(reply), "HTTP/1.1 200 OK");
+  EXPECT_THAT(reply, testing::HasSubstr("accessToken"));
   EXPECT_TRUE(PlayerLogsIn(program.Origin()));
 }
 

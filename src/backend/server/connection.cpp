@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <boost/asio/post.hpp>
 
@@ -172,18 +173,41 @@ std::optional<http::status> Connection<Stream>::StartBody(Reading reading) {
 
 template <class Stream>
 bool Connection<Stream>::TakeBody(error_code& error) {
-  // Mostly a game's body comes whole with its head. Taken here, on the handler's turn, it saves
-  // two hand-overs between the threads, each of which wakes one. The handler may touch the buffer
-  // and the parser as the network would, since it holds the connection alone: nothing is pending
-  // on the stream meanwhile, and a cut only closes the socket.
+  // Mostly a game's body comes with its head, or just after it. Taken here, on the handler's turn,
+  // it saves two hand-overs between the threads, each of which wakes one. The handler may touch the
+  // buffer, the parser and the socket as the network would, since it holds the connection alone:
+  // nothing is pending on the stream meanwhile, and a cut only closes the socket. A large body is
+  // left to the network, so that a turn never waits on a client's pace.
   const auto declared = body_->content_length();
-  if (!declared || buffer_.size() < *declared || !body_->get()[http::field::expect].empty() ||
+  if (!declared || *declared > bounds::kLargeBodyBytes ||
+      !body_->get()[http::field::expect].empty() ||
       share_->Hold(Held()) != MemoryBudget::Share::Held::yes) {
     return false;
   }
   // A body without bytes is done already, and what follows it stays unread.
-  if (!body_->is_done()) buffer_.consume(body_->put(buffer_.data(), error));
-  return !error && body_->is_done();
+  while (!body_->is_done()) {
+    if (buffer_.size() == 0 && !TakeWaiting(*declared - body_->get().body().size())) break;
+    buffer_.consume(body_->put(buffer_.data(), error));
+    if (error) return false;
+  }
+  return body_->is_done();
+}
+
+template <class Stream>
+bool Connection<Stream>::TakeWaiting(std::size_t most) {
+  // What TLS has come is in its records, which only the network's reads take apart.
+  if constexpr (kTls<Stream>) {
+    return false;
+  } else {
+    const std::scoped_lock lock(closing_);
+    auto& socket = beast::get_lowest_layer(stream_).socket();
+    if (!socket.is_open()) return false;
+    const auto into = buffer_.prepare(std::min(most, buffer_.max_size() - buffer_.size()));
+    const ssize_t read = recv(socket.native_handle(), into.data(), into.size(), MSG_DONTWAIT);
+    if (read <= 0) return false;
+    buffer_.commit(static_cast<std::size_t>(read));
+    return true;
+  }
 }
 
 template <class Stream>

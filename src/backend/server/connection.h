@@ -58,9 +58,12 @@ class Connection final : public std::enable_shared_from_this<Connection<Stream>>
   void Admit();
   /// Readies the parser of the body that `reading` reads, or says why the request is refused.
   std::optional<http::status> StartBody(Reading reading);
-  /// On a handler thread: parses the body when it came whole with the head and the budget holds it
-  /// at once. Else the network reads it, or answers `error`.
+  /// On a handler thread: parses the body when it has come, with the head or since, and the budget
+  /// holds it at once. Else the network reads the rest, or answers `error`.
   bool TakeBody(boost::beast::error_code& error);
+  /// Reads into the buffer at most `most` bytes of what has come on the socket, without waiting.
+  /// Whether any came.
+  bool TakeWaiting(std::size_t most);
   /// On a handler thread, once the body is in.
   void Answer();
   /// Runs `work` with the connection on the thread that reads and writes for it.
