@@ -58,6 +58,10 @@ inline constexpr std::size_t kMostClientsLookedAt = 16;
 /// When no connection can be accepted, for want of descriptors or memory, the next try waits this
 /// long for connections to end.
 inline constexpr auto kAcceptPause = 100ms;
+/// Accepted connections that may wait at once for the event loop to start them, before the accepts
+/// wait too: enough that a player's connection seldom waits for another's start, few enough that
+/// the starts of a crowd never queue far ahead of what the memory budget cuts.
+inline constexpr std::size_t kMostStartsQueued = 16;
 
 /// TLS handshakes of one client at once, each a key exchange and a signature for the server: a
 /// client past it is closed at once, as a replayed hello costs the client nothing. A game makes one

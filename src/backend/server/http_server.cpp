@@ -76,24 +76,28 @@ HttpServer::~HttpServer() {
 }
 
 void HttpServer::Accept() {
-  acceptor_.async_accept(asio::make_strand(events_),
-                         [this](const beast::error_code& error, tcp::socket socket) {
-                           if (error == asio::error::operation_aborted) return;
-                           if (!error) {
-                             // The next accept waits for this connection to start, so that one
-                             // which the budget cut meanwhile frees its memory before the next
-                             // connection takes any.
-                             const auto executor = socket.get_executor();
-                             asio::post(executor, [this, socket = std::move(socket)]() mutable {
-                               Open(std::move(socket));
-                               asio::post(accepting_, [this] { Accept(); });
-                             });
-                             return;
-                           }
-                           // Out of descriptors, or memory: the connections that end make room.
-                           pause_.expires_after(bounds::kAcceptPause);
-                           pause_.async_wait([this](const beast::error_code&) { Accept(); });
-                         });
+  acceptor_.async_accept(
+      asio::make_strand(events_), [this](const beast::error_code& error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (!error) {
+          // Past a few starts queued, the next accept waits for one of them, so that a crowd's
+          // starts do not queue ahead of the budget's cuts: one that is cut frees its memory
+          // before many more connections take any.
+          const bool more = starting_.fetch_add(1) + 1 < bounds::kMostStartsQueued;
+          const auto executor = socket.get_executor();
+          asio::post(executor, [this, socket = std::move(socket)]() mutable {
+            Open(std::move(socket));
+            if (starting_.fetch_sub(1) == bounds::kMostStartsQueued) {
+              asio::post(accepting_, [this] { Accept(); });
+            }
+          });
+          if (more) Accept();
+          return;
+        }
+        // Out of descriptors, or memory: the connections that end make room.
+        pause_.expires_after(bounds::kAcceptPause);
+        pause_.async_wait([this](const beast::error_code&) { Accept(); });
+      });
 }
 
 void HttpServer::Open(tcp::socket socket) {

@@ -6,6 +6,7 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -62,6 +63,8 @@ class HttpServer {
   KeptRunning acceptingKept_ = boost::asio::make_work_guard(accepting_);
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer pause_;
+  /// Connections accepted whose start waits on the event loop.
+  std::atomic<std::size_t> starting_ = 0;
   Turns turns_;
   Serving serving_;
   std::vector<std::thread> network_;
