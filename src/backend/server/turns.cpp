@@ -10,6 +10,10 @@ namespace {
 /// How long what a client had counts in full: long enough to tell one that floods from one that
 /// asks now and then, short enough that a client that has stopped is soon one like any other.
 constexpr std::chrono::duration<double> kHalfLife = std::chrono::seconds(1);
+/// Clients that have had within about a factor of four of each other (two powers of two) are alike,
+/// and take their turns in the order they came: ordered by the least, the clients of an even load
+/// would pass each other at random, and the slowest of their requests would wait the longer.
+constexpr double kAlike = 2;
 /// Idle lines are looked through once they are this many, and more than the others.
 constexpr std::size_t kFewIdleLines = 64;
 /// An idle line that has had less than this of late is forgotten, as it would come back as one.
@@ -56,7 +60,8 @@ void Turns::Queue(Lines::iterator line) {
   if (line->second.turn) turns_.erase(*line->second.turn);
   line->second.turn.reset();
   if (line->second.waiting.empty()) return;
-  line->second.turn = Turn(line->second.running > 0, line->second.had, queued_++);
+  line->second.turn =
+      Turn(line->second.running > 0, std::floor(line->second.had / kAlike), queued_++);
   turns_.emplace(*line->second.turn, line);
 }
 

@@ -19,8 +19,9 @@ namespace lunora::backend::server {
 
 /// The handler threads, shared between clients in turn. Each client's work waits in a line of its
 /// own, and a thread that is free takes the first of the line whose client has had the least of the
-/// handlers' time of late. Clients that ask alike so take one turn each, round and round; one that
-/// asks much, or dear, waits behind those that ask little, such as a player who logs in.
+/// handlers' time of late, those that have had about as much in the order they came. Clients that
+/// ask alike so take one turn each, round and round; one that asks much, or dear, waits behind
+/// those that ask little, such as a player who logs in.
 class Turns {
  public:
   Turns(int threads, std::size_t mostWaitingPerClient);
@@ -34,8 +35,8 @@ class Turns {
  private:
   using Clock = std::chrono::steady_clock;
   /// Orders the lines that have work running after those that have none, then by what they have
-  /// had of late, and those alike by when they came: one client's work takes one thread at a time
-  /// while others wait, and all of them when none do.
+  /// had of late, in steps of a factor of four, and those alike by when they came: one client's
+  /// work takes one thread at a time while others wait, and all of them when none do.
   using Turn = std::tuple<bool, double, std::uint64_t>;
 
   struct Line {
