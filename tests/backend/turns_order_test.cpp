@@ -52,6 +52,39 @@ TEST(TurnsOrder, AClientThatAsksDearWaitsBehindOneThatAsksLittle) {
   EXPECT_THAT(served, testing::ElementsAre("dear", "login", "record", "next", "last"));
 }
 
+TEST(TurnsOrder, ClientsAlikeTheLeastGoInTheOrderTheyCame) {
+  // In the order they come, each having had as much before: within a factor of four of the least,
+  // or far past it.
+  const struct {
+    const char* name;
+    std::chrono::milliseconds had;
+  } clients[] = {{"flooder", 40ms}, {"alike", 3ms}, {"light", 2ms}};
+  std::vector<std::string> served;
+  {
+    Turns turns(1, 8);
+    // Queues one piece of work for each client while a gate holds the one thread, then waits for
+    // them all.
+    const auto round = [&turns, &clients](const auto& work) {
+      std::promise<void> queued;
+      std::latch done(std::size(clients));
+      turns.Wait("gate", [future = queued.get_future().share()] { future.wait(); });
+      for (const auto& client : clients) {
+        turns.Wait(client.name, [&done, &work, &client] {
+          work(client);
+          done.count_down();
+        });
+      }
+      queued.set_value();
+      done.wait();
+    };
+    round([](const auto& client) { Work(client.had); });
+    round([&served](const auto& client) { served.push_back(client.name); });
+  }
+  // Served the least first, "light" would pass "alike"; served as they came, "flooder" would go
+  // first.
+  EXPECT_THAT(served, testing::ElementsAre("alike", "light", "flooder"));
+}
+
 TEST(TurnsOrder, ALoneClientsWorkTakesEveryThread) {
   std::latch both(2);
   std::atomic<int> together = 0;

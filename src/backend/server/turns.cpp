@@ -10,10 +10,14 @@ namespace {
 /// How long what a client had counts in full: long enough to tell one that floods from one that
 /// asks now and then, short enough that a client that has stopped is soon one like any other.
 constexpr std::chrono::duration<double> kHalfLife = std::chrono::seconds(1);
-/// Clients that have had within about a factor of four of each other (two powers of two) are alike,
-/// and take their turns in the order they came: ordered by the least, the clients of an even load
-/// would pass each other at random, and the slowest of their requests would wait the longer.
+/// Clients that have had within a factor of four (two powers of two) of the least are alike it, and
+/// take their turns in the order they came: ordered by the least alone, the clients of an even load
+/// would pass each other at random, which made its slowest requests slower and its handlers serve
+/// fewer.
 constexpr double kAlike = 2;
+/// The lines that have waited longest that a free handler looks through for one alike the least,
+/// before it takes the least: under a crowd of clients that ask much, those wait the longest.
+constexpr int kMostLookedAt = 16;
 /// Idle lines are looked through once they are this many, and more than the others.
 constexpr std::size_t kFewIdleLines = 64;
 /// An idle line that has had less than this of late is forgotten, as it would come back as one.
@@ -57,12 +61,30 @@ bool Turns::Wait(const std::string& client, std::function<void()> work) {
 }
 
 void Turns::Queue(Lines::iterator line) {
-  if (line->second.turn) turns_.erase(*line->second.turn);
+  if (const auto& turn = line->second.turn) {
+    turns_.erase(*turn);
+    came_.erase(CameOf(*turn));
+  }
   line->second.turn.reset();
   if (line->second.waiting.empty()) return;
-  line->second.turn =
-      Turn(line->second.running > 0, std::floor(line->second.had / kAlike), queued_++);
-  turns_.emplace(*line->second.turn, line);
+  const Turn& turn =
+      line->second.turn.emplace(line->second.running > 0, line->second.had, queued_++);
+  turns_.emplace(turn, line);
+  came_.emplace(CameOf(turn), line);
+}
+
+Turns::Lines::iterator Turns::Next() const {
+  const auto& [least, line] = *turns_.begin();
+  const bool running = std::get<0>(least);
+  const double alike = std::get<1>(least) + kAlike;
+  auto each = came_.begin();
+  for (int looked = 0; looked < kMostLookedAt && each != came_.end(); ++looked, ++each) {
+    const Turn& turn = *each->second->second.turn;
+    // Lines with work running come after all the others, in both orders.
+    if (std::get<0>(turn) != running) break;
+    if (std::get<1>(turn) <= alike) return each->second;
+  }
+  return line;
 }
 
 double Turns::Now() const {
@@ -82,7 +104,7 @@ void Turns::Serve() {
   while (true) {
     work_.wait(lock, [this] { return ending_ || !turns_.empty(); });
     if (ending_) return;
-    const Lines::iterator line = turns_.begin()->second;
+    const Lines::iterator line = Next();
     Line& taken = line->second;
     ++taken.running;
     std::function<void()> work = std::move(taken.waiting.front());

@@ -18,10 +18,10 @@
 namespace lunora::backend::server {
 
 /// The handler threads, shared between clients in turn. Each client's work waits in a line of its
-/// own, and a thread that is free takes the first of the line whose client has had the least of the
-/// handlers' time of late, those that have had about as much in the order they came. Clients that
-/// ask alike so take one turn each, round and round; one that asks much, or dear, waits behind
-/// those that ask little, such as a player who logs in.
+/// own, and a thread that is free takes the first of the line that has waited longest among those
+/// whose client has had about as little of the handlers' time of late as the one that has had the
+/// least. Clients that ask alike so take one turn each, round and round, in the order they came;
+/// one that asks much, or dear, waits behind those that ask little, such as a player who logs in.
 class Turns {
  public:
   Turns(int threads, std::size_t mostWaitingPerClient);
@@ -35,9 +35,12 @@ class Turns {
  private:
   using Clock = std::chrono::steady_clock;
   /// Orders the lines that have work running after those that have none, then by what they have
-  /// had of late, in steps of a factor of four, and those alike by when they came: one client's
-  /// work takes one thread at a time while others wait, and all of them when none do.
+  /// had of late, and those alike by when they came: one client's work takes one thread at a time
+  /// while others wait, and all of them when none do.
   using Turn = std::tuple<bool, double, std::uint64_t>;
+  /// The same lines in the order they came, those with work running after the others.
+  using Came = std::pair<bool, std::uint64_t>;
+  static Came CameOf(const Turn& turn) { return {std::get<0>(turn), std::get<2>(turn)}; }
 
   struct Line {
     std::deque<std::function<void()>> waiting;
@@ -55,6 +58,8 @@ class Turns {
   using Lines = std::map<std::string, Line, std::less<>>;
 
   void Serve();
+  /// The line whose turn it is, of those that have work waiting.
+  Lines::iterator Next() const;
   /// Gives `line` a turn by what it has had, when it has work waiting, in place of any before.
   void Queue(Lines::iterator line);
   /// The half-lives since the start.
@@ -69,6 +74,7 @@ class Turns {
   bool ending_ = false;
   Lines lines_;
   std::map<Turn, Lines::iterator> turns_;
+  std::map<Came, Lines::iterator> came_;
   std::uint64_t queued_ = 0;
   std::size_t idle_ = 0;
   std::vector<std::thread> threads_;
