@@ -32,10 +32,15 @@ constexpr char kUsage[] =
     "Usage: lunora-backend-load ORIGIN [CLIENTS [SECONDS [IDLE]]]\n"
     "Logs in and uploads from CLIENTS (1) clients at once for SECONDS (15) to the back-end at\n"
     "ORIGIN, such as http://127.0.0.1:8080, and prints one line of figures: the requests answered\n"
-    "well each second, and apart those that failed. Client N comes from 127.0.1.N, the 255th from\n"
-    "127.0.2.1 and so on. Meanwhile IDLE (0) connections that send nothing are held open from\n"
-    "127.0.0.2. ORIGIN must be reachable from these addresses: a loopback one.\n";
+    "well each second, and apart those that failed. The clients start one after another within\n"
+    "the first 0.2 s. Client N comes from 127.0.1.N, the 255th from 127.0.2.1 and so on.\n"
+    "Meanwhile IDLE (0) connections that send nothing are held open from 127.0.0.2. ORIGIN must\n"
+    "be reachable from these addresses: a loopback one.\n";
 constexpr char kBase[] = "/api/lunora-home/";
+/// The clients start one after another over this time, as players do not all start at one
+/// instant: started together, clients that all ask alike keep asking in step, and the figures
+/// measure how such a convoy of requests settles in the back-end's queue more than the back-end.
+constexpr auto kStartSpread = std::chrono::milliseconds(200);
 
 /// The three bodies of an upload, of the size that a player some rooms in sends.
 std::vector<std::pair<std::string, std::string>> Upload() {
@@ -80,8 +85,8 @@ std::string AddressOf(int number) {
   return fmt::format("127.0.{}.{}", 1 + number / 254, 1 + number % 254);
 }
 
-/// One player, logging in and uploading until `end`.
-Tally Play(const std::string& origin, int number, Clock::time_point end) {
+/// One player, logging in and uploading from `begin` until `end`.
+Tally Play(const std::string& origin, int number, Clock::time_point begin, Clock::time_point end) {
   const auto upload = Upload();
   const std::string login =
       Json{{"device", fmt::format("load-{}-{}", getpid(), number)}, {"request", ""}}.dump();
@@ -97,6 +102,7 @@ Tally Play(const std::string& origin, int number, Clock::time_point end) {
     }
   });
   Tally tally;
+  std::this_thread::sleep_until(begin);
   const auto post = [&](const std::string& path, const std::string& body) {
     const Clock::time_point start = Clock::now();
     const httplib::Result reply = client.Post(kBase + path, body, "application/json");
@@ -175,8 +181,11 @@ int main(int argc, char** argv) {
   std::vector<Tally> tallies(static_cast<std::size_t>(clients));
   std::vector<std::thread> players;
   for (int number = 0; number < clients; ++number) {
-    players.emplace_back(
-        [&, number] { tallies[static_cast<std::size_t>(number)] = Play(argv[1], number, end); });
+    const Clock::time_point begin =
+        end - std::chrono::seconds(seconds) + kStartSpread * number / clients;
+    players.emplace_back([&, number, begin] {
+      tallies[static_cast<std::size_t>(number)] = Play(argv[1], number, begin, end);
+    });
   }
   for (std::thread& player : players) player.join();
   stop = true;
