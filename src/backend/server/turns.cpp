@@ -12,8 +12,7 @@ namespace {
 constexpr std::chrono::duration<double> kHalfLife = std::chrono::seconds(1);
 /// Clients that have had within a factor of four (two powers of two) of the least are alike it, and
 /// take their turns in the order they came: ordered by the least alone, the clients of an even load
-/// would pass each other at random, which made its slowest requests slower and its handlers serve
-/// fewer.
+/// would pass each other at random, which made its slowest requests slower.
 constexpr double kAlike = 2;
 /// The lines that have waited longest that a free handler looks through for one alike the least,
 /// before it takes the least: under a crowd of clients that ask much, those wait the longest.
